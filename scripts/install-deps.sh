@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs every build and test dependency from Debian packages.
+# Safe to run repeatedly: apt is only called when something is missing.
+set -euo pipefail
+
+packages=(
+    build-essential cmake pkg-config git
+    # JUCE 7 modules and the tools its CMake support uses
+    juce-modules-source
+    # JUCE's Linux GUI, audio and font dependencies
+    libasound2-dev libx11-dev libxext-dev libxinerama-dev libxrandr-dev libxcursor-dev
+    libxcomposite-dev libfreetype-dev libfontconfig1-dev libgl-dev
+    # the FFT behind the spectral engine
+    libfftw3-dev
+    # tests and benchmarks
+    googletest libgtest-dev libbenchmark-dev
+    # headless display for GUI tests, and the font the artwork and editor use
+    xvfb xauth fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    echo "All dependencies are installed."
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+    SUDO="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
