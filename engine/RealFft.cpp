@@ -15,10 +15,12 @@ std::mutex& plannerLock()
     return lock;
 }
 
-// Measured on the target machine: FFTW_MEASURE plans run the forward/inverse
-// pair noticeably faster than FFTW_ESTIMATE at every size we use, and FFTW's
-// in-process wisdom makes re-planning an already measured size cheap.
-constexpr unsigned plannerFlags = FFTW_MEASURE;
+// FFTW_ESTIMATE: measured planning (FFTW_MEASURE) ran the forward + inverse
+// pair only 10-30 % faster (0.4 us at N = 2048, a negligible share of a hop)
+// but took 0.25-0.6 s per new size in preparation and may pick a different
+// algorithm on each run; estimated plans are made in about 2 ms and give the
+// same output on every run.
+constexpr unsigned plannerFlags = FFTW_ESTIMATE;
 } // namespace
 
 RealFft::~RealFft()
@@ -62,7 +64,6 @@ void RealFft::setup (int n)
         return;
     }
 
-    // FFTW_MEASURE overwrites the arrays while planning; they are our own.
     fftw_plan fwd = fftw_plan_dft_r2c_1d (n, time, freq, plannerFlags);
     fftw_plan inv = fftw_plan_dft_c2r_1d (n, freq, time, plannerFlags);
     if (fwd == nullptr || inv == nullptr)
