@@ -1,0 +1,56 @@
+#pragma once
+
+// Maps every inventory path to the function that draws it. Each painter file
+// adds its own images; the generator then checks that the registry and the
+// inventory name exactly the same files.
+
+#include "ArtworkInventory.h"
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tavrik::artwork
+{
+
+// Draws one image (or one film-strip frame) of the given size. `value` is the
+// control value the frame shows (0 ... 1); single images ignore it.
+using Painter = std::function<void (juce::Graphics&, int width, int height, float value)>;
+
+class ArtRegistry
+{
+public:
+    void add (const std::string& path, Painter painter);
+    const Painter* find (const std::string& path) const;
+    const std::map<std::string, Painter>& all() const { return painters; }
+
+private:
+    std::map<std::string, Painter> painters;
+};
+
+// One registration function per family of images.
+void addBackgroundArt (ArtRegistry&);
+void addHeaderArt (ArtRegistry&);
+void addKnobArt (ArtRegistry&);
+void addButtonArt (ArtRegistry&);
+void addSliderArt (ArtRegistry&);
+void addMeterArt (ArtRegistry&);
+void addLabelArt (ArtRegistry&);
+void addSignalPathArt (ArtRegistry&);
+void addSpectrumArt (ArtRegistry&);
+void addMenuArt (ArtRegistry&);
+
+ArtRegistry makeRegistry();
+
+// Renders an inventory entry: a single image, or every frame of a strip.
+juce::Image renderEntry (const ArtworkEntry& entry, const Painter& painter);
+
+// Renders every inventory entry, indexed like the inventory. Film-strip frames
+// are drawn on worker threads, so strip painters must not draw text (the font
+// engine is not thread-safe); every other image is drawn on the calling thread.
+std::vector<juce::Image> renderInventory (const ArtRegistry& registry);
+
+} // namespace tavrik::artwork
