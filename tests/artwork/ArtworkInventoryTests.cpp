@@ -169,13 +169,15 @@ TEST (ArtworkInventory, StateImagesShareOneSize)
 
 TEST (ArtworkInventory, BarGeometryCloses)
 {
-    // Output fader: the LED column (from y 9) meets the bottom LED, and the
-    // knob's lowest position (LED height - 9) stays on the track.
+    // Output fader: the LED column (y 9 ... 9 + LED height) ends inside the
+    // always-lit bottom LED, so that its truncated height never leaves a gap;
+    // the knob's lowest position (LED height - 9) stays on the track.
     const auto& track = entry ("output/volumeSlider.png");
     const auto& led = entry ("output/volumeLed.png");
     const auto& bottom = entry ("output/volumeLedStart.png");
     const auto& knob = entry ("output/volumeKnob.png");
-    EXPECT_EQ (9 + led.height, track.height - 9 - bottom.height);
+    EXPECT_GT (9 + led.height, track.height - 9 - bottom.height);
+    EXPECT_LE (9 + led.height, track.height - 9);
     EXPECT_LE (led.height + 9 + knob.height, track.height);
 
     // Advanced bars: at full value the lit end (4 + LED width - 6) lies

@@ -139,7 +139,7 @@ inline constexpr ArtworkEntry artworkInventory[] = {
     { "output/volumeSlider.png",                     18,  123, 1, nullptr },
     { "output/volumeLed.png",                        18,  100, 1, nullptr },
     { "output/volumeKnob.png",                       18,   14, 1, nullptr },
-    { "output/volumeLedStart.png",                   18,    5, 1, nullptr },
+    { "output/volumeLedStart.png",                   18,    6, 1, nullptr },
     { "output/clip.png",                             18,    8, 1, nullptr },
     { "output/clipOn.png",                           18,    8, 1, nullptr },
     { "output/base.png",                             16,   95, 1, nullptr },

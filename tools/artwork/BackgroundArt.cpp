@@ -114,7 +114,7 @@ namespace
 
         // Fader scale to the left of the track, ticks on both sides.
         struct Mark { float db; const char* text; };
-        const Mark faderMarks[] = { { 3.0f, "+3" }, { 0.0f, "0" }, { -6.0f, "-6" }, { -12.0f, "-12" }, { -24.0f, "-24" } };
+        const Mark faderMarks[] = { { 3.0f, "+3" }, { 0.0f, "0" }, { -6.0f, "-6" }, { -12.0f, "-12" }, { -1000.0f, "-\u221e" } };
 
         for (auto& m : faderMarks)
         {
@@ -122,7 +122,9 @@ namespace
             g.setColour (palette::textDim);
             g.fillRect (juce::Rectangle<float> (609.0f, y - 0.5f, 4.0f, 1.0f));
             g.fillRect (juce::Rectangle<float> (635.0f, y - 0.5f, 4.0f, 1.0f));
-            drawText (g, m.text, juce::Rectangle<float> (583.0f, y - 5.0f, 24.0f, 10.0f), scaleFont,
+            const bool infinity = m.db < -100.0f;
+            drawText (g, juce::CharPointer_UTF8 (m.text), juce::Rectangle<float> (583.0f, y - 5.0f, 24.0f, 10.0f),
+                      infinity ? ArtFonts::regular (10.5f) : scaleFont,
                       m.db == 0.0f ? palette::text : palette::textDim, juce::Justification::centredRight);
         }
 

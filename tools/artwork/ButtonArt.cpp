@@ -64,11 +64,11 @@ namespace
 
         const float shift = state == ButtonState::active ? 0.5f : 0.0f;
         const auto colour = labelColour (palette::value, state);
-        drawText (g, "ADVANCED", juce::Rectangle<float> (5.0f, 1.0f + shift, (float) w - 17.0f, (float) h - 6.0f),
-                  ArtFonts::bold (9.5f), colour, juce::Justification::centred, 0.06f);
+        drawText (g, "ADVANCED", juce::Rectangle<float> (4.0f, 1.0f + shift, (float) w - 20.0f, (float) h - 6.0f),
+                  ArtFonts::bold (9.0f), colour, juce::Justification::centred, 0.04f);
 
         // Chevron: points right (opens the panel) or left once it is open.
-        const float cx = (float) w - 10.0f, cy = (float) h * 0.5f - 2.0f + shift;
+        const float cx = (float) w - 9.5f, cy = (float) h * 0.5f - 2.0f + shift;
         const float dir = state == ButtonState::active ? -1.0f : 1.0f;
         juce::Path chevron;
         chevron.startNewSubPath (cx - 1.5f * dir, cy - 3.5f);

@@ -134,7 +134,7 @@ namespace
     {
         const float cy = (float) h * 0.5f + 0.5f;
         juce::Path diamond;
-        diamond.addPolygon ({ 15.0f, cy }, 4, 5.0f, juce::MathConstants<float>::pi * 0.25f);
+        diamond.addPolygon ({ 15.0f, cy }, 4, 5.0f, 0.0f);
 
         g.setColour (clicked ? palette::spectrum : palette::spectrum.withAlpha (0.55f));
         g.fillPath (diamond);

@@ -422,7 +422,7 @@ namespace
         }
         else
         {
-            const auto button = denoiseTypeButton.translated (W, 30);
+            const auto button = denoiseTypeButton.translated (W, 0);
             const auto& face = s.img ("combo box/normal.png");
             s.stretched ("combo box/normal.png", button.withHeight (face.getHeight()), dnAlpha);
             s.text ("Type A", button.toFloat(), ArtFonts::regular (14.0f), juce::Colours::white.withAlpha (dnAlpha));

@@ -124,7 +124,8 @@ namespace
     }
 
     // Output fader (18 x 123): the slot runs from above the knob's top
-    // position to below the always-lit bottom LED (rows 109..113).
+    // position to below the always-lit bottom LED (rows 108..113), which
+    // overlaps the LED column's last row.
     constexpr float slotX = 7.0f, slotW = 4.0f;
 
     void paintFaderTrack (juce::Graphics& g, int, int)

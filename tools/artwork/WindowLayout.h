@@ -91,7 +91,8 @@ inline const auto dereverbPanel  = juce::Rectangle<int>::leftTopRightBottom (382
 inline const auto outputPanel    = juce::Rectangle<int>::leftTopRightBottom (576, 265, panelRight, 471);
 inline const auto artifactPanel  = juce::Rectangle<int>::leftTopRightBottom (576, 475, panelRight, 549);
 
-// Advanced panel, in panel coordinates (the panel sits at x = window width).
+// Advanced panel, in panel coordinates (the panel sits at x = window width,
+// so these are also window coordinates once shifted by it).
 inline const auto closeButton       = box (143, 0, 20, 29);
 inline const auto denoiseBlock      = box (0, 30, 162, 150);
 inline const auto dereverbBlock     = box (0, 180, 162, 168);
