@@ -34,7 +34,7 @@ namespace palette
     inline const juce::Colour signalPath  { 0xff2fd3be };
     inline const juce::Colour output      { 0xffffb23e };
     inline const juce::Colour artifact    { 0xffff7463 };
-    inline const juce::Colour value       { 0xffd8e6f5 }; // shared controls: knobs, modes, advanced bars
+    inline const juce::Colour value       { 0xffcde3fb }; // shared controls: knobs, modes, advanced bars
     inline const juce::Colour bypass      { 0xffff4d4d };
 
     // Spectrum curve colours drawn by the display.

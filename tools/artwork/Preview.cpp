@@ -1,9 +1,11 @@
 #include "Preview.h"
 
 #include "ArtStyle.h"
+#include "ArtworkInventory.h"
 #include "WindowLayout.h"
 
 #include <cmath>
+#include <vector>
 
 namespace tavrik::artwork
 {
@@ -457,8 +459,57 @@ namespace
     }
 }
 
+// Every image that is not a background, side by side on a neutral ground,
+// strips as their first, middle and last frames: all states at a glance.
+juce::Image composeAtlas (const ImageSet& images)
+{
+    const int width = windowWidth + panelWidth, pad = 8;
+    std::vector<std::pair<juce::Image, juce::Rectangle<int>>> placed;
+    int x = pad, y = pad, rowHeight = 0;
+
+    auto place = [&] (const juce::Image& image, juce::Rectangle<int> source)
+    {
+        if (x + source.getWidth() + pad > width)
+        {
+            x = pad;
+            y += rowHeight + pad;
+            rowHeight = 0;
+        }
+
+        placed.push_back ({ image.getClippedImage (source), { x, y, source.getWidth(), source.getHeight() } });
+        x += source.getWidth() + pad;
+        rowHeight = juce::jmax (rowHeight, source.getHeight());
+    };
+
+    for (const auto& e : artworkInventory)
+    {
+        const auto& image = images.at (e.path);
+
+        if (e.width >= 300 || (e.height >= 300 && e.frames == 1))
+            continue;
+
+        if (e.frames > 1)
+            for (int k : { 0, e.frames / 2, e.frames - 1 })
+                place (image, { 0, k * e.width, e.width, e.width });
+        else
+            place (image, image.getBounds());
+    }
+
+    juce::Image out (juce::Image::RGB, width, y + rowHeight + pad, true);
+    juce::Graphics g (out);
+    g.fillAll (palette::panelLow);
+
+    for (const auto& [image, r] : placed)
+        g.drawImageAt (image, r.getX(), r.getY());
+
+    return out;
+}
+
 juce::Image composePreview (const ImageSet& images, int variant)
 {
+    if (variant == 2)
+        return composeAtlas (images);
+
     juce::Image out (juce::Image::RGB, windowWidth + panelWidth, windowHeight, true);
     juce::Graphics g (out);
     const Sheet s { g, images };

@@ -102,8 +102,8 @@ namespace
                   font, palette::textDim, juce::Justification::centredLeft);
     }
 
-    // The range badge: a dark pill on the line with a small drag hint at its
-    // right end; the percent is written into its left 35 pixels.
+    // The range badge: a dark pill on the line; the percent is written into
+    // its left 35 pixels, and a small grip at its right end says "drag me".
     void paintBadge (juce::Graphics& g, int w, int h)
     {
         const auto pill = juce::Rectangle<float> (0.0f, 0.0f, (float) w, (float) h).reduced (0.5f);
@@ -114,10 +114,11 @@ namespace
         g.setColour (palette::spectrum.withAlpha (0.85f));
         g.drawRoundedRectangle (pill, radius, 1.0f);
 
-        const float cx = (float) w - 4.5f, cy = (float) h * 0.5f;
         g.setColour (palette::spectrum);
-        g.fillPath (arrowHead (cx, cy - 4.0f, 0.0f, -1.0f, 2.5f, 2.0f));
-        g.fillPath (arrowHead (cx, cy + 4.0f, 0.0f, 1.0f, 2.5f, 2.0f));
+        const float cx = (float) w - 4.0f, cy = (float) h * 0.5f;
+
+        for (float dy : { -2.5f, 0.0f, 2.5f })
+            g.fillEllipse (cx - 0.75f, cy + dy - 0.75f, 1.5f, 1.5f);
     }
 
     // The tint under a band's range line; uniform across, fading downwards.
