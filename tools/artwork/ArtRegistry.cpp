@@ -9,7 +9,9 @@ namespace tavrik::artwork
 
 void ArtRegistry::add (const std::string& path, Painter painter)
 {
-    jassert (painters.find (path) == painters.end());
+    if (painters.find (path) != painters.end())
+        duplicated.push_back (path);
+
     painters[path] = std::move (painter);
 }
 
@@ -63,24 +65,14 @@ namespace
 
         return strip;
     }
-}
 
-juce::Image renderEntry (const ArtworkEntry& entry, const Painter& painter)
-{
-    if (entry.frames <= 1)
+    juce::Image renderSingle (const ArtworkEntry& entry, const Painter& painter)
     {
         juce::Image image (juce::Image::ARGB, entry.width, entry.height, true);
         juce::Graphics g (image);
         painter (g, entry.width, entry.height, 0.0f);
         return image;
     }
-
-    std::vector<juce::Image> frames;
-
-    for (int k = 0; k < entry.frames; ++k)
-        frames.push_back (renderFrame (entry, painter, k));
-
-    return assembleStrip (entry, frames);
 }
 
 std::vector<juce::Image> renderInventory (const ArtRegistry& registry)
@@ -112,7 +104,7 @@ std::vector<juce::Image> renderInventory (const ArtRegistry& registry)
     {
         const auto& entry = artworkInventory[i];
         images[i] = entry.frames > 1 ? assembleStrip (entry, frames[i])
-                                     : renderEntry (entry, *registry.find (entry.path));
+                                     : renderSingle (entry, *registry.find (entry.path));
     }
 
     return images;

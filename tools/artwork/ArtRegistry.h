@@ -27,8 +27,12 @@ public:
     const Painter* find (const std::string& path) const;
     const std::map<std::string, Painter>& all() const { return painters; }
 
+    // Paths that were given a painter more than once (a mistake).
+    const std::vector<std::string>& duplicates() const { return duplicated; }
+
 private:
     std::map<std::string, Painter> painters;
+    std::vector<std::string> duplicated;
 };
 
 // One registration function per family of images.
@@ -44,9 +48,6 @@ void addSpectrumArt (ArtRegistry&);
 void addMenuArt (ArtRegistry&);
 
 ArtRegistry makeRegistry();
-
-// Renders an inventory entry: a single image, or every frame of a strip.
-juce::Image renderEntry (const ArtworkEntry& entry, const Painter& painter);
 
 // Renders every inventory entry, indexed like the inventory. Film-strip frames
 // are drawn on worker threads, so strip painters must not draw text (the font

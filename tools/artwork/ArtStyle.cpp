@@ -75,6 +75,20 @@ namespace
             }
         }
     }
+
+    // In-place blur: three box passes in each direction come close to a
+    // Gaussian of standard deviation sqrt(r (r + 1)), about the radius.
+    void blurImage (juce::Image& image, float radius)
+    {
+        const int r = juce::jmax (1, juce::roundToInt (radius - 0.5f));
+        juce::Image::BitmapData data (image, juce::Image::BitmapData::readWrite);
+
+        for (int pass = 0; pass < 3; ++pass)
+        {
+            boxPass (data, r, true);
+            boxPass (data, r, false);
+        }
+    }
 }
 
 juce::String ArtFonts::load (const juce::File& folder)
@@ -101,23 +115,6 @@ juce::Font ArtFonts::bold (float height)
 {
     jassert (boldFace != nullptr);
     return juce::Font (boldFace).withHeight (height);
-}
-
-juce::Rectangle<float> crisp (juce::Rectangle<int> r)
-{
-    return r.toFloat().reduced (0.5f);
-}
-
-void blurImage (juce::Image& image, float radius)
-{
-    const int r = juce::jmax (1, juce::roundToInt (radius - 0.5f));
-    juce::Image::BitmapData data (image, juce::Image::BitmapData::readWrite);
-
-    for (int pass = 0; pass < 3; ++pass)
-    {
-        boxPass (data, r, true);
-        boxPass (data, r, false);
-    }
 }
 
 void drawBlurred (juce::Graphics& g, juce::Rectangle<int> area, float radius, float opacity,

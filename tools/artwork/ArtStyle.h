@@ -66,10 +66,6 @@ public:
 
 enum class ButtonState { normal, hover, active };
 
-// Rectangles with rounded corners that sit on half pixels so that one-pixel
-// strokes are crisp.
-juce::Rectangle<float> crisp (juce::Rectangle<int> r);
-
 // A section panel of the window: raised slab, dark outline, light top edge.
 void drawPanel (juce::Graphics& g, juce::Rectangle<float> r, float radius = 5.0f);
 
@@ -103,9 +99,6 @@ juce::Font fittedFont (const juce::String& text, float width, float maxHeight, b
 // and composited at the given opacity.
 void drawBlurred (juce::Graphics& g, juce::Rectangle<int> area, float radius, float opacity,
                   const std::function<void (juce::Graphics&)>& paintShape);
-
-// In-place blur of an ARGB image (three box passes, close to a Gaussian).
-void blurImage (juce::Image& image, float radius);
 
 // A small angled-arrow head pointing along (dx, dy) with its tip at (x, y).
 juce::Path arrowHead (float x, float y, float dx, float dy, float length, float halfWidth);

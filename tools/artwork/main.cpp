@@ -81,6 +81,12 @@ bool registryMatchesInventory (const ArtRegistry& registry)
     bool ok = true;
     std::set<std::string> listed;
 
+    for (const auto& path : registry.duplicates())
+    {
+        std::cerr << "two painters for " << path << "\n";
+        ok = false;
+    }
+
     for (const auto& e : artworkInventory)
     {
         listed.insert (e.path);
@@ -109,19 +115,23 @@ bool writePng (const juce::Image& image, const juce::File& file)
     const auto temp = file.getSiblingFile (file.getFileName() + ".part");
     temp.deleteFile();
 
+    bool written = false;
+
     {
         juce::FileOutputStream stream (temp);
 
-        if (! stream.openedOk() || ! juce::PNGImageFormat().writeImageToStream (image, stream))
-            return false;
-
-        stream.flush();
-
-        if (stream.getStatus().failed())
-            return false;
+        if (stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream))
+        {
+            stream.flush();
+            written = stream.getStatus().wasOk();
+        }
     }
 
-    return temp.moveFileTo (file);
+    if (written && temp.moveFileTo (file))
+        return true;
+
+    temp.deleteFile();
+    return false;
 }
 
 int run (int argc, char* argv[])
