@@ -31,6 +31,22 @@ inline Ipp64fc divide (const Ipp64fc& a, const Ipp64fc& b) noexcept
     return { (a.re * b.re + a.im * b.im) / denominator, (a.im * b.re - a.re * b.im) / denominator };
 }
 
+// out[k] = (a[k] + b[k]) / divisor. The mid spectra divide by 2 + 0j, where
+// multiplying by one half gives exactly the quotient and costs no division.
+void averageSpectra (const Ipp64fc* a, const Ipp64fc* b, const Ipp64fc& divisor, Ipp64fc* out, int count) noexcept
+{
+    if (divisor.re == 2.0 && divisor.im == 0.0)
+    {
+        for (int k = 0; k < count; ++k)
+            out[k] = { (a[k].re + b[k].re) * 0.5, (a[k].im + b[k].im) * 0.5 };
+    }
+    else
+    {
+        for (int k = 0; k < count; ++k)
+            out[k] = divide (add (a[k], b[k]), divisor);
+    }
+}
+
 void magnitudes (const Ipp64fc* spectrum, double* out, int count) noexcept
 {
     for (int k = 0; k < count; ++k)
@@ -61,14 +77,17 @@ void VerazOrezarozuviProcessor::processHopMono (bool bypassed)
     const int n = N / 2 + 1;
     const auto Ns = (short) N;
 
-    // Level of the windowed frame of the processed path.
-    frameLevel = 0.0;
+    // Level of the windowed frame of the processed path (summed in a local,
+    // in the same order, so the sum stays in a register).
+    double level = 0.0;
 
     for (int i = 0; i < N; ++i)
     {
         levelScratch[(size_t) i] = std::abs (stftWetL.fftInput[(size_t) i]);
-        frameLevel += levelScratch[(size_t) i];
+        level += levelScratch[(size_t) i];
     }
+
+    frameLevel = level;
 
     expandPackedSpectrum (packedWetL.data(), spectrumWetL.data(), N);
     expandPackedSpectrum (packedDryL.data(), spectrumDryL.data(), N);
@@ -135,23 +154,23 @@ void VerazOrezarozuviProcessor::processHopStereo (bool bypassed)
     const auto Ns = (short) N;
 
     // Level of the mean of both windowed frames.
-    frameLevel = 0.0;
+    double level = 0.0;
 
     for (int i = 0; i < N; ++i)
     {
         const double mean = (stftWetL.fftInput[(size_t) i] + stftWetR.fftInput[(size_t) i]) / 2.0;
         levelScratch[(size_t) i] = std::abs (mean);
-        frameLevel += levelScratch[(size_t) i];
+        level += levelScratch[(size_t) i];
     }
+
+    frameLevel = level;
 
     expandPackedSpectrum (packedWetL.data(), spectrumWetL.data(), N);
     expandPackedSpectrum (packedWetR.data(), spectrumWetR.data(), N);
     expandPackedSpectrum (packedDryL.data(), spectrumDryL.data(), N);
     expandPackedSpectrum (packedDryR.data(), spectrumDryR.data(), N);
 
-    for (int k = 0; k < N; ++k)
-        e.midSpectrum[(size_t) k] = divide (add (spectrumWetL[(size_t) k], spectrumWetR[(size_t) k]),
-                                            e.complexDivisor);
+    averageSpectra (spectrumWetL.data(), spectrumWetR.data(), e.complexDivisor, e.midSpectrum.data(), N);
 
     Ipp64fc* X = e.midSpectrum.data();
 
@@ -167,9 +186,7 @@ void VerazOrezarozuviProcessor::processHopStereo (bool bypassed)
     e.applyGain (spectrumWetL.data(), e.combinedGain.data(), e.sideOutputL.data(), Ns, rec);
     e.applyGain (spectrumWetR.data(), e.combinedGain.data(), e.sideOutputR.data(), Ns, rec);
 
-    for (int k = 0; k < n; ++k)
-        e.previousEnhanced[(size_t) k] = divide (add (e.sideOutputL[(size_t) k], e.sideOutputR[(size_t) k]),
-                                                 e.complexDivisor);
+    averageSpectra (e.sideOutputL.data(), e.sideOutputR.data(), e.complexDivisor, e.previousEnhanced.data(), n);
 
     if (rec.artifactControl == 1)
         e.applyOctSmoothing (e.combinedGain.data(), rec.artControlNorm, e.combinedGain.data(), currentSampleRate, Ns);
@@ -190,13 +207,11 @@ void VerazOrezarozuviProcessor::processHopStereo (bool bypassed)
     applyBandSoloToDry (bypassed, spectrumDryR.data());
     e.drawSoloVector (numDisplayPoints, displaySoloMask.data(), rec);
 
-    const Ipp64fc two { 2.0, 0.0 };
-
     for (int k = 0; k < n; ++k)
     {
         const auto i = (size_t) k;
         drySum[i] = add (spectrumDryL[i], spectrumDryR[i]);
-        dryMid[i] = divide (drySum[i], two);
+        dryMid[i] = { drySum[i].re * 0.5, drySum[i].im * 0.5 }; // exactly drySum / (2 + 0j)
         magDryMid[i] = magnitude (dryMid[i]);
     }
 
@@ -206,7 +221,7 @@ void VerazOrezarozuviProcessor::processHopStereo (bool bypassed)
     {
         const auto i = (size_t) k;
         wetSum[i] = add (spectrumWetL[i], spectrumWetR[i]);
-        wetMid[i] = divide (wetSum[i], two);
+        wetMid[i] = { wetSum[i].re * 0.5, wetSum[i].im * 0.5 };
         magWet[i] = magnitude (wetMid[i]);
     }
 
@@ -304,7 +319,8 @@ void VerazOrezarozuviProcessor::applyCoherence()
         if (! (ratio >= 0.0))
             ratio = 0.0;
 
-        const double dualNoise = limitGain (std::pow (ratio, exponent));
+        // The default "Denoise Dual" gives the exponent 1, where the power is the ratio itself.
+        const double dualNoise = limitGain (exponent == 1.0 ? ratio : std::pow (ratio, exponent));
 
         const double coherenceMagnitude = std::fmin (magnitude (coherence), 1.0);
         const double w = 1.0 - 0.75 * coherenceMagnitude;

@@ -5,10 +5,8 @@
 
 namespace VerazOrezarozuviUtilities
 {
-juce::File GetResourceFile (const juce::String& relativePath)
+juce::File contentsFolderOf (const juce::File& module)
 {
-    // For a plug-in this is the plug-in's own module, not the host.
-    const auto module = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
     auto contents = module.getParentDirectory();
 
     // The VST3 bundle keeps its binary one folder deeper, in an architecture
@@ -16,7 +14,14 @@ juce::File GetResourceFile (const juce::String& relativePath)
     if (contents.getParentDirectory().getFileName() == "Contents")
         contents = contents.getParentDirectory();
 
-    return contents.getChildFile (relativePath);
+    return contents;
+}
+
+juce::File GetResourceFile (const juce::String& relativePath)
+{
+    // For a plug-in this is the plug-in's own module, not the host.
+    const auto module = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
+    return contentsFolderOf (module).getChildFile (relativePath);
 }
 
 void readHex (const char* path, void* destination, int count, int)

@@ -15,6 +15,10 @@ namespace VerazOrezarozuviUtilities
 //          Standalone and test programs: the folder of the executable.
 juce::File GetResourceFile (const juce::String& relativePath);
 
+// The Contents folder for a given module file (the rule GetResourceFile
+// applies to the running module).
+juce::File contentsFolderOf (const juce::File& module);
+
 // Fills destination with exactly count doubles read raw (little-endian) from
 // the file at path (resolved with GetResourceFile). Whatever the file does not
 // supply is zero. Reports the outcome as one line on standard output. The last
