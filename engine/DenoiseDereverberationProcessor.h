@@ -11,7 +11,15 @@
 // N is the FFT size (passed as a signed 16-bit value) and n = N/2 + 1 the
 // number of bins of a one-sided spectrum. Every array is allocated by the
 // constructor (the long-lived estimator states) or by prepare() (everything
-// sized by n); no operation allocates while processing a hop.
+// sized by n); no operation allocates while processing a hop. An operation
+// called with an N whose n exceeds the n of the last prepare() (or before any
+// prepare()) does nothing.
+//
+// No operation lets a NaN or an infinity reach a gain: undefined per-bin
+// results become 1.0 where a gain is limited to [0.001, 1], estimator states
+// keep their previous value rather than take a non-finite one, and indexes
+// derived from settings (band edges, display limits, kernel and table sizes)
+// are clamped into the arrays. Each operation's file states its rules.
 class DenoiseDereverberationProcessor
 {
 public:
@@ -113,13 +121,46 @@ public:
     std::vector<Ipp64fc> coherence;
     std::vector<double> dualNoiseGain, dualReverbGain;
 
-    std::vector<double> displaySlice;         // the displayed bins of one curve
+    std::vector<double> displaySlice;         // the displayed bins of one curve (room for n)
 
     int firstFrame = 1;                       // 1 until the first hop has been processed
 
 private:
-    // work arrays, n each unless noted; none holds a value from one hop to the next
-    std::vector<double> work[16];
-    std::vector<Ipp64fc> complexWork[2];
-    std::vector<double> octaveCentres, octaveEdges; // octave smoothing tables
+    // Number of bins an operation may touch for FFT size N: n = N/2 + 1 when
+    // the engine was prepared for at least that many bins, else 0 (the call
+    // then does nothing rather than run past the prepared arrays).
+    int activeBins (short N) const noexcept;
+
+    // Smoothing constants of the reverberation model for the bins of the last
+    // call, recomputed only when either time constant or n changes (logspace is
+    // deterministic, so the values are the ones a fresh call would give).
+    const double* reverbSmoothingConstants (double lf, double hf, int n);
+
+    int preparedBins = 0;                     // n of the last prepare(), 0 before
+
+    // scratch, n each; none holds a value from one hop to the next
+    std::vector<double> powerScratch;         // |X|^2 of the noise estimator
+    std::vector<double> averageScratch;       // trailing sums of the SNR smoothing
+
+    // reverberation model caches (values only depend on their keys)
+    std::vector<double> smoothingConstants;   // n, logspace (lf, hf, n)
+    double cachedRevLF = 0.0, cachedRevHF = 0.0;
+    int cachedSmoothingBins = -1;
+    std::vector<double> decayTime;            // n, the t each decay factor was computed for
+    std::vector<double> decayFactor;          // n, exp (-6 ln 10 * t)
+
+    // Display mapping plan: per display point, the slice elements it reads
+    // (first, last) and its interpolation weight (negative: the maximum of
+    // first ... last). It depends only on the axis, the point count and the
+    // slice width, so it is rebuilt only when one of them changes; the values
+    // are those a direct computation gives.
+    static constexpr int displayPlanCapacity = 1024;
+    std::vector<int> displayPlanFirst, displayPlanLast;
+    std::vector<double> displayPlanWeight;
+    std::vector<double> displayPlanAxis;      // the axis the plan was built for
+    int displayPlanPoints = -1, displayPlanWidth = -1;
+
+    // octave smoothing tables, sized for the narrowest width
+    std::vector<double> octaveCentres;        // band centres in Hz
+    std::vector<int> octaveEdges;             // band edges in bins
 };
