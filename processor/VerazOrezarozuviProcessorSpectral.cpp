@@ -53,13 +53,14 @@ void magnitudes (const Ipp64fc* spectrum, double* out, int count) noexcept
         out[k] = magnitude (spectrum[k]);
 }
 
-// Limits a gain to [0.001, 1]; an undefined gain takes the lower limit.
+// Limits a gain to [0.001, 1]. An undefined gain (only reachable through
+// undefined settings) becomes 1.0, as in the engine: such a bin passes.
 inline double limitGain (double g) noexcept
 {
-    if (! (g >= 0.001))
-        return 0.001;
+    if (std::isnan (g))
+        return 1.0;
 
-    return g > 1.0 ? 1.0 : g;
+    return g < 0.001 ? 0.001 : (g > 1.0 ? 1.0 : g);
 }
 
 void repack (const Ipp64fc* spectrum, double* re, double* im, double* packed, int N) noexcept
@@ -256,8 +257,9 @@ void VerazOrezarozuviProcessor::processHopStereo (bool bypassed)
 //
 // Where the product of the auto spectra is not positive (silent channels) the
 // coherence is 0; a negative or undefined noise ratio counts as 0 before its
-// power; the coherence magnitude is held to [0, 1] against rounding; every
-// resulting gain is finite and within [0.001, 1].
+// power (so its gain ends at 0.001); the coherence magnitude is held to
+// [0, 1] against rounding; every resulting gain is finite and within
+// [0.001, 1].
 void VerazOrezarozuviProcessor::applyCoherence()
 {
     auto& e = engine;
