@@ -326,10 +326,27 @@ void VerazOrezarozuviProcessor::applyCoherence()
 
         const double coherenceMagnitude = std::fmin (magnitude (coherence), 1.0);
         const double w = 1.0 - 0.75 * coherenceMagnitude;
-        const double liftedReverb = limitGain (std::pow (e.reverbGain[i], w));
-        e.reverbGain[i] = liftedReverb;
 
-        const double dualReverb = limitGain (std::pow (liftedReverb, rho));
+        // g^w, then (g^w)^rho. With g in [0.001, 1] and w in [0.25, 1], g^w
+        // stays within the gain limits, so both powers come from one
+        // logarithm: exp (w ln g) and exp (rho w ln g), at a third of the cost
+        // of two general powers. Anything else takes the general way.
+        const double g = e.reverbGain[i];
+        double liftedReverb, dualReverb;
+
+        if (g >= 0.001 && g <= 1.0)
+        {
+            const double wl = w * std::log (g);
+            liftedReverb = limitGain (std::exp (wl));
+            dualReverb = limitGain (std::exp (rho * wl));
+        }
+        else
+        {
+            liftedReverb = limitGain (std::pow (g, w));
+            dualReverb = limitGain (std::pow (liftedReverb, rho));
+        }
+
+        e.reverbGain[i] = liftedReverb;
 
         e.dualNoiseGain[i] = dualNoise;
         e.dualReverbGain[i] = dualReverb;
