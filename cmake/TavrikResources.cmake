@@ -6,25 +6,22 @@
 #   tavrik_add_resource_copy(<custom target> <destination folder>)
 #
 # The destination may contain generator expressions.
+set(TAVRIK_COPY_RESOURCES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/TavrikCopyResources.cmake")
+
 function(tavrik_add_resource_copy target destination)
-    set(commands
-        COMMAND ${CMAKE_COMMAND} -E rm -rf "${destination}"
-        COMMAND ${CMAKE_COMMAND} -E make_directory "${destination}")
-
-    if(EXISTS "${PROJECT_SOURCE_DIR}/resources")
-        list(APPEND commands
-            COMMAND ${CMAKE_COMMAND} -E copy_directory "${PROJECT_SOURCE_DIR}/resources" "${destination}")
-    endif()
-
-    list(APPEND commands
-        COMMAND ${CMAKE_COMMAND} -E copy_directory "${TAVRIK_INITIAL_NOISE_DIR}" "${destination}/init_states")
-
+    set(artwork "")
     if(TARGET tavrik_artwork)
-        list(APPEND commands
-            COMMAND ${CMAKE_COMMAND} -E copy_directory "${TAVRIK_ARTWORK_DIR}" "${destination}")
+        set(artwork "${TAVRIK_ARTWORK_DIR}")
     endif()
 
-    add_custom_target(${target} ALL ${commands} VERBATIM)
+    add_custom_target(${target} ALL
+        COMMAND ${CMAKE_COMMAND}
+            "-DDESTINATION=${destination}"
+            "-DRESOURCES=${PROJECT_SOURCE_DIR}/resources"
+            "-DINITIAL_NOISE=${TAVRIK_INITIAL_NOISE_DIR}"
+            "-DARTWORK=${artwork}"
+            -P "${TAVRIK_COPY_RESOURCES_SCRIPT}"
+        VERBATIM)
     add_dependencies(${target} tavrik_initial_noise)
 
     if(TARGET tavrik_artwork)
