@@ -55,15 +55,14 @@ void VerazOrezarozuviProcessor::processBlock (juce::AudioBuffer<float>& buffer, 
     const int total = buffer.getNumSamples();
     const int maxPiece = 8 * hopSize;
     float peakLeft = 0.0f, peakRight = 0.0f;
-    int start = 0;
 
-    do
-    {
-        const int length = std::min (maxPiece, total - start);
-        processSubBlock (buffer, start, length, bypassed, peakLeft, peakRight);
-        start += length;
-    }
-    while (start < total);
+    // An empty block (some hosts send one to pass parameter changes) only
+    // refreshes the engine's parameters; its peaks are those of no samples.
+    if (total <= 0)
+        updateDspParam();
+
+    for (int start = 0; start < total; start += maxPiece)
+        processSubBlock (buffer, start, std::min (maxPiece, total - start), bypassed, peakLeft, peakRight);
 
     outputPeakLeft = peakLeft;
     outputPeakRight = peakRight;

@@ -343,6 +343,21 @@ TEST (BlockRoad, ThreeChannelsPassUntouched)
             ASSERT_EQ (buffer.getSample (ch, i), original.getSample (ch, i));
 }
 
+TEST (BlockRoad, EmptyBlockRefreshesParametersOnly)
+{
+    auto p = makeProcessor (rate, 2);
+    p->activeSet().params[ABparameters::signalPath].value = 2.0f;
+    juce::AudioBuffer<float> buffer (2, 0);
+    juce::MidiBuffer midi;
+    p->processBlockBypassed (buffer, midi);
+
+    EXPECT_EQ (p->dspParameters.signalPath, 2);
+    EXPECT_EQ (p->inputFifoL.count, 0);
+    EXPECT_EQ (p->outputFifoL.readIndex, 0);
+    EXPECT_FALSE (p->blockBypassed);
+    EXPECT_EQ (p->outputPeakLeft, 0.0f);
+}
+
 TEST (BlockRoad, UnpreparedProcessorLeavesTheBlockAlone)
 {
     VerazOrezarozuviProcessor p;
