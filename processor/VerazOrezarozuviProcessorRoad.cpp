@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 namespace
 {
@@ -158,8 +159,11 @@ void VerazOrezarozuviProcessor::processSubBlock (juce::AudioBuffer<float>& buffe
         doubleToFloat (ioBufferL.data(), buffer.getWritePointer (0, startSample), numSamples);
     }
 
+    // An undefined or infinite gain (a host may send NaN) plays at unity
+    // rather than turning every sample into NaN.
     const bool bypassOn = byPassParam->value >= 0.5f || bypassed;
-    const float gain = bypassOn ? 1.0f : outputGainParam->value;
+    const float outputGain = outputGainParam->value;
+    const float gain = (bypassOn || ! std::isfinite (outputGain)) ? 1.0f : outputGain;
 
     buffer.applyGain (startSample, numSamples, gain);
 

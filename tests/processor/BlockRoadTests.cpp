@@ -285,6 +285,22 @@ TEST (BlockRoad, OutputGainAndBypass)
     EXPECT_NEAR (unityPeaks.first, 0.5f, 0.01f);
 }
 
+TEST (BlockRoad, UndefinedOutputGainPlaysAtUnity)
+{
+    const Signal input { sine (500.0, 0.5, rate, 12000), sine (700.0, 0.5, rate, 12000) };
+
+    auto reference = makeProcessor (rate, 2);
+    const auto unity = process (*reference, input, 512);
+
+    for (float x : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() })
+    {
+        auto p = makeProcessor (rate, 2);
+        p->setParameter (VerazOrezarozuviProcessor::outputGainHostIndex, x);
+        EXPECT_FALSE (std::isfinite (p->outputGainParam->value));
+        EXPECT_EQ (process (*p, input, 512), unity);
+    }
+}
+
 TEST (BlockRoad, HostBypassLastsOneBlock)
 {
     auto p = makeProcessor (rate, 2);
