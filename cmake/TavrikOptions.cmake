@@ -20,7 +20,15 @@ function(tavrik_strict_target target)
 endfunction()
 
 # For targets that also compile JUCE module sources: only the listed files of
-# ours get the strict flags.
+# ours get the strict flags. Source properties are seen only by targets of the
+# directory that sets them, so a layer that adds sources to a target defined
+# elsewhere (the shared plug-in target) names it: TARGET <target>.
 function(tavrik_strict_sources)
-    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "${TAVRIK_STRICT_WARNINGS}")
+    cmake_parse_arguments(arg "" "TARGET" "" ${ARGN})
+    if(arg_TARGET)
+        set_source_files_properties(${arg_UNPARSED_ARGUMENTS} TARGET_DIRECTORY ${arg_TARGET}
+                                    PROPERTIES COMPILE_OPTIONS "${TAVRIK_STRICT_WARNINGS}")
+    else()
+        set_source_files_properties(${arg_UNPARSED_ARGUMENTS} PROPERTIES COMPILE_OPTIONS "${TAVRIK_STRICT_WARNINGS}")
+    endif()
 endfunction()
