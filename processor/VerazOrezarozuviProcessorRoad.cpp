@@ -101,16 +101,18 @@ void VerazOrezarozuviProcessor::processSubBlock (juce::AudioBuffer<float>& buffe
             inputFifoR.circularBufferRead (hopBufferR.data(), hopSize);
 
         // The same samples enter the processed and the unprocessed channel, so
-        // both paths have the same delay.
+        // both paths have the same delay. Both channels of a side hold the same
+        // frame under the same window, so the unprocessed spectrum is the
+        // processed one before any gain: it is copied rather than transformed
+        // a second time (bit for bit the same result, two transforms fewer).
         stftWetL.STFT_analysis (hopBufferL.data(), packedWetL.data());
+        std::copy (packedWetL.begin(), packedWetL.end(), packedDryL.begin());
 
         if (stereo)
+        {
             stftWetR.STFT_analysis (hopBufferR.data(), packedWetR.data());
-
-        stftDryL.STFT_analysis (hopBufferL.data(), packedDryL.data());
-
-        if (stereo)
-            stftDryR.STFT_analysis (hopBufferR.data(), packedDryR.data());
+            std::copy (packedWetR.begin(), packedWetR.end(), packedDryR.begin());
+        }
 
         if (stereo)
             processHopStereo (bypassed);
