@@ -1,6 +1,10 @@
 #include "TavrikAlertWindow.h"
 
-#include <algorithm>
+namespace
+{
+// Marks a button whose click handler already records the answer.
+const juce::Identifier recordsClickProperty { "tavrikRecordsClick" };
+} // namespace
 
 TavrikAlertWindow::TavrikAlertWindow (const juce::String& title, const juce::String& message,
                                       juce::MessageBoxIconType iconType, juce::Component* associatedComponent)
@@ -20,11 +24,10 @@ void TavrikAlertWindow::childrenChanged()
     {
         auto* button = dynamic_cast<juce::TextButton*> (child);
 
-        if (button == nullptr
-            || std::find (recordingButtons.begin(), recordingButtons.end(), button) != recordingButtons.end())
+        if (button == nullptr || button->getProperties().contains (recordsClickProperty))
             continue;
 
-        recordingButtons.push_back (button);
+        button->getProperties().set (recordsClickProperty, true);
 
         button->onClick = [this, button, frameworkHandler = std::move (button->onClick)]
         {

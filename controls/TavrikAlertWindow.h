@@ -2,8 +2,6 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <vector>
-
 // The plug-in's only alert type: an alert window that records which button
 // was clicked, so that the editor can show it without a modal loop and read
 // the answer later on its refresh timer.
@@ -34,14 +32,12 @@ public:
 
 protected:
     // Every button the framework adds (AlertWindow::addButton) is wrapped
-    // here, as it arrives, so that its click is recorded before the
+    // here, once, as it arrives, so that its click is recorded before the
     // framework's own handling runs.
     void childrenChanged() override;
 
 private:
     void recordClick (juce::Button& button);
-
-    std::vector<juce::Button*> recordingButtons;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TavrikAlertWindow)
 };

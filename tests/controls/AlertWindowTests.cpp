@@ -73,6 +73,8 @@ struct ConstructionCase
     std::vector<ButtonSpec> buttons;
 };
 
+void PrintTo (const ConstructionCase& c, std::ostream* os) { *os << c.name; }
+
 class AlertConstruction : public ::testing::TestWithParam<ConstructionCase> {};
 
 TEST_P (AlertConstruction, ButtonsReturnValuesAndShortcutKeys)

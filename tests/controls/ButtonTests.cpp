@@ -146,6 +146,8 @@ struct StateCase
     juce::Colour expected;
 };
 
+void PrintTo (const StateCase& c, std::ostream* os) { *os << c.name; }
+
 class ImageButtonStates : public ::testing::TestWithParam<StateCase> {};
 
 template <typename ButtonType>

@@ -241,6 +241,8 @@ struct MenuItemCase
     bool whiteText;
 };
 
+void PrintTo (const MenuItemCase& c, std::ostream* os) { *os << c.name; }
+
 class PopupMenuItem : public ::testing::TestWithParam<MenuItemCase> {};
 
 juce::Image drawItem (VerazOrezarozuviLookAndFeel& lnf, const MenuItemCase& c, const juce::String& text,

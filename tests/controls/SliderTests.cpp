@@ -346,6 +346,8 @@ struct OutlineCase
     bool drawnWhenInvisible;
 };
 
+void PrintTo (const OutlineCase& c, std::ostream* os) { *os << c.look; }
+
 class SliderOutline : public ::testing::TestWithParam<OutlineCase> {};
 
 TEST_P (SliderOutline, IsDrawnOnlyWhenHighlightedWithAVisibleColour)

@@ -12,6 +12,7 @@
 #include <juce_graphics/juce_graphics.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace
@@ -21,6 +22,8 @@ struct Format
     const char* name;
     const char* module;
 };
+
+void PrintTo (const Format& f, std::ostream* os) { *os << f.name; }
 
 class BuiltFormat : public ::testing::TestWithParam<Format>
 {

@@ -10,6 +10,7 @@
 // control is adding a row to the table in ContactSheetEntries.cpp.
 
 #include "TavrikMouseStage.h"
+#include "VerazOrezarozuviLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -83,5 +84,5 @@ template <typename Control>
 void highlight (Control& c, MouseStage&)         { c.highlighted = true; c.highlightColour = hostHighlight; }
 
 // Every row of the sheet, top to bottom.
-std::vector<Row> allRows (juce::LookAndFeel& lnf);
+std::vector<Row> allRows (VerazOrezarozuviLookAndFeel& lnf);
 } // namespace tavrik::contactsheet

@@ -8,7 +8,6 @@
 #include "TavrikImageButton.h"
 #include "TavrikToggleButton.h"
 #include "VerazOrezarozuviImageComponent.h"
-#include "VerazOrezarozuviLookAndFeel.h"
 #include "VerazOrezarozuviSlider.h"
 #include "VerazOrezarozuviSliderDual.h"
 #include "VerazOrezarozuviTextButton.h"
@@ -300,10 +299,8 @@ Row alertRow (VerazOrezarozuviLookAndFeel& lnf)
 }
 } // namespace
 
-std::vector<Row> allRows (juce::LookAndFeel& lookAndFeel)
+std::vector<Row> allRows (VerazOrezarozuviLookAndFeel& lnf)
 {
-    auto& lnf = dynamic_cast<VerazOrezarozuviLookAndFeel&> (lookAndFeel);
-
     return {
         row<Slider> ("Knob (rotary)", slider (juce::Slider::RotaryVerticalDrag, 108, 108), sliderPoses ({ 0.0, 0.5, 1.0 })),
         dualKnobRow(),
