@@ -70,7 +70,7 @@ juce::Image composeSheet (const std::vector<RenderedRow>& rows)
     {
         g.setColour (titleColour);
         g.setFont (juce::Font (13.0f, juce::Font::bold));
-        g.drawText (r.title, margin, y, titleWidth - 8, 18, juce::Justification::topLeft, true);
+        g.drawFittedText (r.title, margin, y, titleWidth - 8, 34, juce::Justification::topLeft, 2, 1.0f);
 
         int x = margin + titleWidth;
 
