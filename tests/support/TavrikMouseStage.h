@@ -20,7 +20,6 @@ class MouseStage
 public:
     explicit MouseStage (juce::Rectangle<int> screenArea = { 40, 40, 400, 300 })
     {
-        window.setOpaque (false);
         window.setBounds (screenArea);
         window.addToDesktop (0);
         window.setVisible (true);
