@@ -258,7 +258,10 @@ TEST (AlertAnswers, AModalUseStillGetsTheReturnValueWithoutAModalLoop)
     // The framework's asynchronous modal state: the callback receives the
     // clicked button's return value, and the answer is recorded as well.
     VerazOrezarozuviLookAndFeel lnf;
+    juce::Component window;
+    window.setSize (732, 580);
     auto alert = makeAlert (lnf, 2);
+    window.addChildComponent (*alert);
     int answer = -1;
 
     alert->enterModalState (false, juce::ModalCallbackFunction::create ([&answer] (int r) { answer = r; }), false);

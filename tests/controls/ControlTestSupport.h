@@ -20,17 +20,27 @@ bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 
 namespace tavrik::testing
 {
-// Runs the message loop for a while, so that asynchronous work (button
-// clicks triggered by keys or triggerClick, modal callbacks, deletions)
-// happens. A plug-in build permits no modal loops, so the test steps the
+// Runs the message loop, so that asynchronous work (button clicks triggered
+// by keys or triggerClick, modal callbacks, deletions) happens: every message
+// already waiting is dispatched, and whatever those post in turn, however
+// long that takes; then the loop keeps running until `milliseconds` have
+// passed. A plug-in build permits no modal loops, so the test steps the
 // loop itself.
 inline void runMessageLoopFor (int milliseconds)
 {
     const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
 
-    while (juce::Time::getMillisecondCounter() < end)
-        if (! juce::dispatchNextMessageOnSystemQueue (true))
-            juce::Thread::sleep (1);
+    for (;;)
+    {
+        for (int i = 0; i < 10000 && juce::dispatchNextMessageOnSystemQueue (true); ++i)
+        {
+        }
+
+        if (juce::Time::getMillisecondCounter() >= end)
+            return;
+
+        juce::Thread::sleep (1);
+    }
 }
 
 // The component painted on its own into an ARGB image of its size

@@ -370,8 +370,10 @@ TEST (PopupMenus, AMenuGivenTheStyleIsSizedAndDrawnByIt)
     menu.addItem (1, "Load");
     menu.addSeparator();
     menu.addSubMenu ("Denoise Type", types);
+    // The menu window is made and laid out at once; it is inspected before
+    // the message loop runs (a menu of an application that is not in front
+    // may dismiss itself on its timer).
     menu.showMenuAsync (juce::PopupMenu::Options().withTargetScreenArea ({ 100, 100, 1, 1 }));
-    runMessageLoopFor (50);
 
     juce::Component* window = nullptr;
     for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
