@@ -1,6 +1,10 @@
 // Checks the artwork tree the build generated: every file of the inventory is
 // there, decodes, has its size, strips are made of square frames, and the
 // images are transparent or opaque where the controls rely on it.
+//
+// The same checks run against each bundle's Resources folder, which carries
+// a copy of the tree: TAVRIK_ARTWORK_UNDER_TEST names the folder to check
+// instead of the generated one.
 
 #include "ArtworkInventory.h"
 
@@ -9,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -20,9 +25,17 @@ using tavrik::artwork::artworkCount;
 using tavrik::artwork::artworkInventory;
 using tavrik::artwork::stripFrameCount;
 
+juce::File artworkRoot()
+{
+    if (const char* folder = std::getenv ("TAVRIK_ARTWORK_UNDER_TEST"); folder != nullptr && *folder != 0)
+        return juce::File (folder);
+
+    return juce::File (TAVRIK_ARTWORK_DIR);
+}
+
 juce::File artworkFile (const std::string& path)
 {
-    return juce::File (TAVRIK_ARTWORK_DIR).getChildFile (path);
+    return artworkRoot().getChildFile (path);
 }
 
 juce::Image decode (const std::string& path)

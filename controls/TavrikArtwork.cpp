@@ -1,0 +1,74 @@
+#include "TavrikArtwork.h"
+
+#include "VerazOrezarozuviUtilities.h"
+
+#include <cmath>
+
+namespace TavrikArtwork
+{
+juce::Image load (const juce::String& path)
+{
+    return juce::ImageCache::getFromFile (VerazOrezarozuviUtilities::GetResourceFile (path));
+}
+
+FilmStrip filmStripOf (const juce::Image& strip)
+{
+    FilmStrip numbers;
+
+    if (strip.isNull() || strip.getWidth() <= 0)
+        return numbers;
+
+    numbers.frameCount = strip.getHeight() / strip.getWidth();
+
+    if (numbers.frameCount > 0)
+    {
+        numbers.frameHeight = (float) (strip.getHeight() / numbers.frameCount);
+        numbers.frameWidth = (float) strip.getWidth();
+    }
+
+    return numbers;
+}
+
+int frameIndex (const FilmStrip& strip, double v, double min, double max)
+{
+    if (strip.frameCount <= 0)
+        return 0;
+
+    const double scaled = strip.frameCount * ((v - min) / (max - min));
+
+    // Comparisons rather than a cast first: a value below the range (and an
+    // undefined one) gives frame 0, one at or above the top the last frame,
+    // so the cast below only ever sees 0 ... frameCount.
+    if (! (scaled >= 0.0))
+        return 0;
+
+    if (scaled >= (double) strip.frameCount)
+        return strip.frameCount - 1;
+
+    return (int) scaled;
+}
+
+juce::Rectangle<int> frameSource (const FilmStrip& strip, int index)
+{
+    return { 0, (int) ((float) index * strip.frameHeight), (int) strip.frameWidth, (int) strip.frameHeight };
+}
+
+int toPixel (double coordinate)
+{
+    // JUCE's renderer works with coordinates well inside +-2^30; any pixel
+    // position of a real control is far smaller.
+    constexpr double limit = 1 << 28;
+
+    if (std::isnan (coordinate))
+        return 0;
+
+    return (int) juce::jlimit (-limit, limit, coordinate);
+}
+
+void drawHighlightOutline (juce::Graphics& g, juce::Colour colour, juce::Rectangle<float> area,
+                           float cornerSize, float thickness)
+{
+    g.setColour (colour);
+    g.drawRoundedRectangle (area, cornerSize, thickness);
+}
+} // namespace TavrikArtwork

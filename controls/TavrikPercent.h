@@ -1,0 +1,20 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// The percent texts that the band controls, their labels and the value
+// tooltips show and read back.
+namespace TavrikPercent
+{
+// A 0..1 value as whole percent, truncated: "42" for 0.429. The callers add
+// their own "%" or " %".
+juce::String wholePercentText (double v);
+
+// The number in a typed percent: when the text contains "%" anywhere, its last
+// character is dropped (whatever it is, so "5%0" reads as 5); then the leading
+// decimal number is read (leading blanks skipped, anything after the number
+// ignored, no number gives 0) and narrowed to single precision. "50%" and
+// "50" both give 50. A text that spells an undefined or infinite number
+// ("nan", "inf") gives 0, so that it cannot reach a control's value.
+float readTypedPercent (const juce::String& text);
+} // namespace TavrikPercent

@@ -1,0 +1,137 @@
+#pragma once
+
+// Rendering and pixel probes for the controls tests.
+
+#include "SyntheticArtwork.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace juce
+{
+// The framework's own step of its message loop (juce_events): dispatches one
+// pending message, or returns false when none is waiting.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
+namespace tavrik::testing
+{
+// Runs the message loop, so that asynchronous work (button clicks triggered
+// by keys or triggerClick, modal callbacks, deletions) happens: every message
+// already waiting is dispatched, and whatever those post in turn, however
+// long that takes; then the loop keeps running until `milliseconds` have
+// passed. A plug-in build permits no modal loops, so the test steps the
+// loop itself.
+inline void runMessageLoopFor (int milliseconds)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
+
+    for (;;)
+    {
+        for (int i = 0; i < 10000 && juce::dispatchNextMessageOnSystemQueue (true); ++i)
+        {
+        }
+
+        if (juce::Time::getMillisecondCounter() >= end)
+            return;
+
+        juce::Thread::sleep (1);
+    }
+}
+
+// The component painted on its own into an ARGB image of its size
+// (transparent where it draws nothing), without a window.
+inline juce::Image render (juce::Component& c)
+{
+    return c.createComponentSnapshot (c.getLocalBounds(), true, 1.0f);
+}
+
+inline std::string describe (juce::Colour c)
+{
+    return c.toDisplayString (true).toStdString();
+}
+
+inline juce::Colour at (const juce::Image& image, int x, int y)
+{
+    return image.getPixelAt (x, y);
+}
+
+// Exact colour comparison (the synthetic images are flat, so pixels inside
+// a drawn image keep their colour exactly).
+inline ::testing::AssertionResult hasColour (const juce::Image& image, int x, int y, juce::Colour expected)
+{
+    const auto actual = at (image, x, y);
+
+    if (actual.getARGB() == expected.getARGB())
+        return ::testing::AssertionSuccess();
+
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << describe (actual)
+                                         << ", expected " << describe (expected);
+}
+
+inline ::testing::AssertionResult hasColour (const juce::Image& image, int x, int y, std::uint32_t expected)
+{
+    return hasColour (image, x, y, juce::Colour (expected));
+}
+
+inline ::testing::AssertionResult isClear (const juce::Image& image, int x, int y)
+{
+    const auto actual = at (image, x, y);
+
+    if (actual.getAlpha() == 0)
+        return ::testing::AssertionSuccess();
+
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << describe (actual) << ", expected nothing";
+}
+
+inline bool isFullyClear (const juce::Image& image)
+{
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (image.getPixelAt (x, y).getAlpha() != 0)
+                return false;
+
+    return true;
+}
+
+// The film-strip frame whose colour the pixel shows, if it shows one of the
+// given strip.
+inline std::optional<int> frameAt (const juce::Image& image, int x, int y, synthetic::Strip strip)
+{
+    const auto c = at (image, x, y);
+
+    for (int i = 0; i < 60; ++i)
+        if (c.getARGB() == synthetic::frameColour (strip, i).getARGB())
+            return i;
+
+    return std::nullopt;
+}
+
+// The strongest alpha of `colour`'s hue among the pixels of an area: an
+// anti-aliased outline covers its pixels only partly.
+inline int strongestCoverage (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour)
+{
+    int strongest = 0;
+    area = area.getIntersection (image.getBounds());
+
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+        {
+            const auto p = image.getPixelAt (x, y);
+
+            if (p.getAlpha() > 0 && std::abs ((int) p.getRed() - (int) colour.getRed()) < 3
+                && std::abs ((int) p.getGreen() - (int) colour.getGreen()) < 3
+                && std::abs ((int) p.getBlue() - (int) colour.getBlue()) < 3)
+                strongest = juce::jmax (strongest, (int) p.getAlpha());
+        }
+
+    return strongest;
+}
+
+// The colour that marks a highlight outline in the tests.
+inline const juce::Colour highlightRed { 0xffff2020 };
+} // namespace tavrik::testing

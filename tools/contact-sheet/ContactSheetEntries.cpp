@@ -1,0 +1,323 @@
+// The table of the contact sheet: one row per control, one cell per state.
+// Sizes are the editor's; images the editor sets on buttons are the bundle's.
+
+#include "ContactSheet.h"
+
+#include "TavrikArtwork.h"
+#include "TavrikHighlightBox.h"
+#include "TavrikImageButton.h"
+#include "TavrikToggleButton.h"
+#include "VerazOrezarozuviImageComponent.h"
+#include "VerazOrezarozuviSlider.h"
+#include "VerazOrezarozuviSliderDual.h"
+#include "VerazOrezarozuviTextButton.h"
+
+namespace tavrik::contactsheet
+{
+namespace
+{
+juce::Image art (const char* path)
+{
+    return TavrikArtwork::load (juce::String ("./Resources/") + path);
+}
+
+//==============================================================================
+// Sliders: one factory per look, with the editor's sizes and ranges.
+std::function<std::unique_ptr<VerazOrezarozuviSlider>()> slider (juce::Slider::SliderStyle style, int w, int h, double max = 1.0)
+{
+    return [=]
+    {
+        auto s = std::make_unique<VerazOrezarozuviSlider> ("Slider");
+        s->setSliderStyle (style);
+        s->setRange (0.0, max, 0.01);
+        s->setSize (w, h);
+        return s;
+    };
+}
+
+using Slider = VerazOrezarozuviSlider;
+
+Pose<Slider> at (double v)
+{
+    return { "v " + juce::String (v, 2), [v] (Slider& s, MouseStage&) { s.setValue (v, juce::dontSendNotification); } };
+}
+
+Pose<Slider> atWith (double v, const char* what, void (*extra) (Slider&, MouseStage&))
+{
+    return { juce::String (what) + " " + juce::String (v, 2),
+             [v, extra] (Slider& s, MouseStage& stage) { s.setValue (v, juce::dontSendNotification); extra (s, stage); } };
+}
+
+std::vector<Pose<Slider>> sliderPoses (std::initializer_list<double> values)
+{
+    std::vector<Pose<Slider>> poses;
+
+    for (double v : values)
+        poses.push_back (at (v));
+
+    poses.push_back (atWith (0.5, "hover", hover<Slider>));
+    poses.push_back (atWith (0.5, "disabled+hover", disabledHover<Slider>));
+    poses.push_back (atWith (0.5, "highlighted", highlight<Slider>));
+    return poses;
+}
+
+Row dualKnobRow()
+{
+    using Dual = VerazOrezarozuviSliderDual;
+    const std::function<std::unique_ptr<Dual>()> make = []
+    {
+        auto s = std::make_unique<Dual> ("Denoise Dual");
+        s->setSliderStyle (juce::Slider::RotaryVerticalDrag);
+        s->setRange (0.0, 1.0, 0.01);
+        s->setSize (164, 162);
+        return s;
+    };
+
+    const auto value = [] (double v) { return [v] (Dual& s, MouseStage&) { s.setValue (v, juce::dontSendNotification); }; };
+
+    return row<Dual> ("Dual knob", make, {
+        { "v 0.00", value (0.0) },
+        { "v 0.50", value (0.5) },
+        { "v 1.00", value (1.0) },
+        { "hover 0.50", [] (Dual& s, MouseStage& stage) { s.setValue (0.5); hover (s, stage); } },
+        { "disabled+hover", [] (Dual& s, MouseStage& stage) { s.setValue (0.5); disabledHover (s, stage); } },
+        { "highlighted", [] (Dual& s, MouseStage& stage) { s.setValue (0.5); highlight (s, stage); } },
+    });
+}
+
+//==============================================================================
+Row denoiseTypeRow()
+{
+    using Button = VerazOrezarozuviTextButton;
+    const std::function<std::unique_ptr<Button>()> make = []
+    {
+        auto b = std::make_unique<Button>();
+        b->setSize (147, 23);
+        b->setSelectedText (1);
+        return b;
+    };
+
+    return row<Button> ("Denoise Type", make, {
+        { "normal", [] (Button&, MouseStage&) {} },
+        { "hover", hover<Button> },
+        { "pressed", press<Button> },
+        { "disabled+hover", disabledHover<Button> },
+        { "highlighted", highlight<Button> },
+        { "Type C", [] (Button& b, MouseStage&) { b.setSelectedText (3); } },
+    });
+}
+
+// A TavrikImageButton or TavrikSoloButton with the three images the editor
+// gives it.
+template <typename Button>
+Row imageButtonRow (const char* title, int w, int h, const char* normal, const char* over, const char* down)
+{
+    const std::function<std::unique_ptr<Button>()> make = [=]
+    {
+        auto b = std::make_unique<Button>();
+        b->setSize (w, h);
+        b->setImages (false, true, true, art (normal), 1.0f, juce::Colours::transparentBlack,
+                      art (over), 1.0f, juce::Colours::transparentBlack, art (down), 1.0f, juce::Colours::transparentBlack);
+        b->setClickingTogglesState (true);
+        return b;
+    };
+
+    const auto on = [] (Button& b, MouseStage&) { b.setToggleState (true, juce::dontSendNotification); };
+
+    return row<Button> (title, make, {
+        { "normal", [] (Button&, MouseStage&) {} },
+        { "hover", hover<Button> },
+        { "pressed", press<Button> },
+        { "on", on },
+        { "on+hover", [on] (Button& b, MouseStage& stage) { on (b, stage); hover (b, stage); } },
+        { "disabled+hover", disabledHover<Button> },
+        { "highlighted", highlight<Button> },
+    });
+}
+
+Row toggleRow (const char* title, int w, int h, const char* off, const char* onImage)
+{
+    using Toggle = TavrikToggleButton;
+    const std::function<std::unique_ptr<Toggle>()> make = [=]
+    {
+        // The editor passes the on image as the over image too.
+        auto t = std::make_unique<Toggle> (art (off), art (onImage), art (onImage), false);
+        t->setSize (w, h);
+        return t;
+    };
+
+    const auto on = [] (Toggle& t, MouseStage&) { t.setToggleState (true, juce::dontSendNotification); };
+
+    return row<Toggle> (title, make, {
+        { "off", [] (Toggle&, MouseStage&) {} },
+        { "hover", hover<Toggle> },
+        { "on", on },
+        { "on+hover", [on] (Toggle& t, MouseStage& stage) { on (t, stage); hover (t, stage); } },
+        { "disabled", [] (Toggle& t, MouseStage&) { t.setEnabled (false); } },
+        { "highlighted", highlight<Toggle> },
+    });
+}
+
+Row highlightBoxRow()
+{
+    using Box = TavrikHighlightBox;
+    const std::function<std::unique_ptr<Box>()> make = []
+    {
+        auto b = std::make_unique<Box>();
+        b->setSize (143, 68);
+        return b;
+    };
+
+    return row<Box> ("Highlight box", make, {
+        { "normal (nothing)", [] (Box&, MouseStage&) {} },
+        { "highlighted", highlight<Box> },
+    });
+}
+
+Row gripRow()
+{
+    using Grip = VerazOrezarozuviImageComponent;
+    const std::function<std::unique_ptr<Grip>()> make = []
+    {
+        auto g = std::make_unique<Grip>();
+        g->setSize (22, 100);
+        return g;
+    };
+
+    return row<Grip> ("Band-edge grip", make, {
+        { "idle", [] (Grip&, MouseStage&) {} },
+        { "hovered", [] (Grip& g, MouseStage& stage) { stage.moveMouseTo (g, { 11, 50 }); } },
+    });
+}
+
+//==============================================================================
+// Text buttons drawn by the look-and-feel: the preset button and alert buttons.
+Row lookAndFeelTextButtonRow()
+{
+    using Button = juce::TextButton;
+    const auto make = [] (const char* text, int w, int h)
+    {
+        return std::function<std::unique_ptr<Button>()> ([=]
+        {
+            auto b = std::make_unique<Button> (text);
+            b->setSize (w, h);
+            return b;
+        });
+    };
+
+    Row r { "Preset and alert buttons", {} };
+
+    for (auto& cells : { row<Button> ({}, make ("Default", 171, 23), {
+                             { "preset", [] (Button&, MouseStage&) {} },
+                             { "preset hover", hover<Button> },
+                             { "preset pressed", press<Button> } }),
+                         row<Button> ({}, make ("OK", 80, 26), {
+                             { "OK", [] (Button&, MouseStage&) {} },
+                             { "OK hover", hover<Button> } }),
+                         row<Button> ({}, make ("Cancel", 80, 26), {
+                             { "Cancel", [] (Button&, MouseStage&) {} } }) })
+        for (auto& cell : cells.cells)
+            r.cells.push_back (cell);
+
+    return r;
+}
+
+// A pop-up menu item as the look-and-feel draws it, at the size it asks for.
+class MenuItemPreview : public juce::Component
+{
+public:
+    MenuItemPreview (juce::String itemText, bool separator, bool highlighted, bool subMenu)
+        : text (std::move (itemText)), isSeparator (separator), isHighlighted (highlighted), hasSubMenu (subMenu)
+    {
+    }
+
+    void paint (juce::Graphics& g) override
+    {
+        g.fillAll (juce::Colours::black); // the menu's own background
+        getLookAndFeel().drawPopupMenuItem (g, getLocalBounds(), isSeparator, true, isHighlighted, false, hasSubMenu,
+                                            text, {}, nullptr, nullptr);
+    }
+
+private:
+    juce::String text;
+    bool isSeparator, isHighlighted, hasSubMenu;
+};
+
+Row menuRow (juce::LookAndFeel& lnf)
+{
+    const auto item = [&lnf] (const char* text, bool separator, bool highlighted, bool subMenu)
+    {
+        return std::function<std::unique_ptr<MenuItemPreview>()> ([=, &lnf]
+        {
+            auto m = std::make_unique<MenuItemPreview> (text, separator, highlighted, subMenu);
+            int w = 0, h = 0;
+            lnf.getIdealPopupMenuItemSize (text, separator, 25, w, h);
+            m->setSize (juce::jmax (1, w), juce::jmax (1, h));
+            return m;
+        });
+    };
+
+    Row r { "Pop-up menu items", {} };
+    const auto none = [] (MenuItemPreview&, MouseStage&) {};
+
+    for (auto& cells : { row<MenuItemPreview> ({}, item ("Default", false, false, false), { { "item", none } }),
+                         row<MenuItemPreview> ({}, item ("Default", false, true, false), { { "highlighted", none } }),
+                         row<MenuItemPreview> ({}, item ("Dialogue", false, false, true), { { "sub-menu", none } }),
+                         row<MenuItemPreview> ({}, item ("Dialogue", false, true, true), { { "sub-menu highlighted", none } }),
+                         row<MenuItemPreview> ({}, item ("", true, false, false), { { "separator", none } }),
+                         row<MenuItemPreview> ({}, item ("Type B", false, true, false), { { "Denoise Type", none } }) })
+        for (auto& cell : cells.cells)
+            r.cells.push_back (cell);
+
+    return r;
+}
+
+Row alertRow (VerazOrezarozuviLookAndFeel& lnf)
+{
+    const auto alert = [&lnf] (const char* title, const char* message, const char* b1, const char* b2, int buttons)
+    {
+        return std::function<std::unique_ptr<TavrikAlertWindow>()> ([=, &lnf]
+        {
+            return std::unique_ptr<TavrikAlertWindow> (lnf.createAlertWindow (title, message, b1, b2, {},
+                                                                              juce::MessageBoxIconType::NoIcon, buttons, nullptr));
+        });
+    };
+
+    Row r { "Alert windows", {} };
+    const auto none = [] (TavrikAlertWindow&, MouseStage&) {};
+
+    for (auto& cells : { row<TavrikAlertWindow> ({}, alert ("Restore Factory Bank",
+                                                            "Selecting this option will re-install the Velmora TAVRIK factory preset bank.\n \n Any modified presets of the same name will be overwritten!",
+                                                            "OK", "Cancel", 2),
+                                                 { { "two buttons", none } }),
+                         row<TavrikAlertWindow> ({}, alert ("Warning", "velmora TAVRIK manual not found.", "OK", "", 1),
+                                                 { { "one button", none } }) })
+        for (auto& cell : cells.cells)
+            r.cells.push_back (cell);
+
+    return r;
+}
+} // namespace
+
+std::vector<Row> allRows (VerazOrezarozuviLookAndFeel& lnf)
+{
+    return {
+        row<Slider> ("Knob (rotary)", slider (juce::Slider::RotaryVerticalDrag, 108, 108), sliderPoses ({ 0.0, 0.5, 1.0 })),
+        dualKnobRow(),
+        row<Slider> ("Balance bar", slider (juce::Slider::LinearBar, 102, 26), sliderPoses ({ 0.0, 0.5, 0.55, 0.56, 1.0 })),
+        row<Slider> ("Advanced bar", slider (juce::Slider::LinearHorizontal, 101, 17, 0.99), sliderPoses ({ 0.0, 0.5, 0.99 })),
+        row<Slider> ("Output fader", slider (juce::Slider::LinearVertical, 18, 123), sliderPoses ({ 0.0, 0.5, 1.0 })),
+        denoiseTypeRow(),
+        imageButtonRow<TavrikImageButton> ("Bypass", 88, 29, "header/byPassNormal.png", "header/byPassHover.png", "header/byPassActive.png"),
+        imageButtonRow<TavrikImageButton> ("Adapt", 64, 29, "denoise/adaptNrml.png", "denoise/adaptHvr.png", "denoise/adaptActv.png"),
+        imageButtonRow<TavrikSoloButton> ("Solo", 20, 20, "spectrum/normal.png", "spectrum/hover.png", "spectrum/active.png"),
+        toggleRow ("Artifact switch", 72, 24, "artifactControl/artifactOff.png", "artifactControl/artifactOn.png"),
+        toggleRow ("Impulsive switch", 76, 21, "artifactControl/advanced/offActive.png", "artifactControl/advanced/onActive.png"),
+        highlightBoxRow(),
+        gripRow(),
+        lookAndFeelTextButtonRow(),
+        menuRow (lnf),
+        alertRow (lnf),
+    };
+}
+} // namespace tavrik::contactsheet
