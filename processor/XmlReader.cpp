@@ -72,13 +72,19 @@ bool nestsTooDeeply (const juce::String& text)
     return false;
 }
 
-// Whether the document element's start tag is closed before the text ends.
-// JUCE's parser accepts a start tag that the end of the text cuts off between
-// two attributes ("<Parameters AB=\"1\"") and returns the attributes it has,
-// but such a text is a truncated document, not XML. Before the start tag come
-// only white space, comments and processing instructions (anything else makes
-// the parser fail anyway); inside it, ">" ends it outside quoted values.
-bool startTagIsComplete (const juce::String& text)
+// Whether the text has the shape that JUCE's parser handles safely around the
+// document element:
+// - its start tag is closed before the text ends. The parser accepts a start
+//   tag that the end of the text cuts off between two attributes
+//   ("<Parameters AB=\"1\"") and returns the attributes it has, but such a
+//   text is a truncated document, not XML;
+// - no processing instruction ("<?...?>") follows the start tag. Inside an
+//   element the parser skips one, then steps back in front of it to read
+//   the text that follows, and so loops forever on "<?x?>text".
+// Before the start tag come only white space, comments and processing
+// instructions (anything else makes the parser fail anyway); inside it, ">"
+// ends it outside quoted values.
+bool hasSafeShape (const juce::String& text)
 {
     auto p = text.getCharPointer();
 
@@ -128,7 +134,7 @@ bool startTagIsComplete (const juce::String& text)
         }
         else if (c == '>')
         {
-            return true;
+            return p.indexOf (juce::CharPointer_ASCII ("<?")) < 0;
         }
     }
 
@@ -183,7 +189,7 @@ juce::String textFromFileData (const void* data, size_t numBytes)
 
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
 {
-    if (text.contains ("<!DOCTYPE") || nestsTooDeeply (text))
+    if (text.contains ("<!DOCTYPE") || nestsTooDeeply (text) || ! hasSafeShape (text))
         return {};
 
     // The parser reads a hexadecimal character reference ("&#x41;") up to the
@@ -193,11 +199,6 @@ std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
     // string. A trailing newline gives it a character to step over; white
     // space after the document element is not part of the document.
     juce::XmlDocument document (text + "\n");
-    auto element = document.getDocumentElement();
-
-    if (element == nullptr || ! startTagIsComplete (text))
-        return {};
-
-    return element;
+    return document.getDocumentElement();
 }
 } // namespace TavrikXmlReader

@@ -5,21 +5,23 @@
 #include <memory>
 
 // Turns untrusted bytes (a host's state chunk, a preset file from anywhere)
-// into an XML element with JUCE's parser, without handing the parser the few
-// inputs that it cannot survive:
+// into an XML element with JUCE's parser, without handing the parser the
+// inputs that it cannot survive. Each of these is treated as unreadable:
 // - a document type declaration: JUCE expands entities declared in it
 //   recursively and without a limit, so a self-referring entity exhausts the
-//   stack. Neither the state chunk nor a preset file ever carries one, and a
-//   document with one is treated as unreadable;
+//   stack. Neither the state chunk nor a preset file ever carries one;
 // - element nesting deeper than maximumNestingDepth: the parser descends into
 //   child elements recursively. Both formats are one element without
-//   children, so only a hostile or broken text comes near the limit.
+//   children, so only a hostile or broken text comes near the limit;
+// - a processing instruction after the document element's start tag: the
+//   parser loops forever on one that is followed by text;
+// - a text that ends inside the document element's start tag, which the
+//   parser accepts with the attributes read so far: a truncated chunk or
+//   preset must be ignored as a whole, not half restored.
 // A hexadecimal character reference at the very end of the text would make
 // the parser step over the end of the string; the parser is given one
 // trailing newline so that it never can.
-// It also refuses a text that ends inside the document element's start tag,
-// which JUCE's parser would accept with the attributes read so far: a
-// truncated chunk or preset must be ignored as a whole, not half restored.
+//
 // Text bytes are decoded as UTF-8 with every byte that starts no well-formed
 // character replaced by U+FFFD: JUCE's string code steps over a multi-byte
 // character by its lead byte alone, so malformed text would make it read past

@@ -56,7 +56,7 @@ const char* const interestingNames[] = {
 };
 
 const std::string interestingTokens[] = {
-    "<", ">", "/>", "</", "<!--", "-->", "<?", "?>", "<![CDATA[", "]]>", "<a>", "</a>", "<a/>", "\"", "'",
+    "<", ">", "/>", "</", "<!--", "-->", "<?", "?>", "<?x?>", "<![CDATA[", "]]>", "<a>", "</a>", "<a/>", "\"", "'",
     "=", "&", "<!DOCTYPE x>", "\xef\xbb\xbf", "\xff\xfe", std::string (1, '\0'), "\r\n", " ",
     "<Parameters", "<Preset", "Band1=\"", "AB=\"1\"",
 };

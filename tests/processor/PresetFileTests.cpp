@@ -317,6 +317,7 @@ TEST (PresetFiles, FilesThatCannotBeReadChangeNothing)
     writeBytes (scratch.file ("binary.xml"), std::string ("\x00\x01\xff\xfe\x80<Preset", 12));
     writeBytes (scratch.file ("entity.xml"),
                 "<!DOCTYPE Preset [<!ENTITY a \"&a;\">]><Preset Denoise=\"0.50\" Wet=\"&a;\"/>");
+    writeBytes (scratch.file ("instruction.xml"), "<Preset Denoise=\"0.50\"><?x?>text</Preset>");
     scratch.file ("a folder.xml").createDirectory();
 
     // Larger than any preset: a valid one followed by a long comment.
@@ -332,6 +333,7 @@ TEST (PresetFiles, FilesThatCannotBeReadChangeNothing)
         { "cut between attributes", scratch.file ("cut between attributes.xml").getFullPathName().toStdString() },
         { "binary", scratch.file ("binary.xml").getFullPathName().toStdString() },
         { "entity definitions", scratch.file ("entity.xml").getFullPathName().toStdString() },
+        { "a processing instruction before text", scratch.file ("instruction.xml").getFullPathName().toStdString() },
         { "a folder", scratch.file ("a folder.xml").getFullPathName().toStdString() },
         { "too large", scratch.file ("huge.xml").getFullPathName().toStdString() },
         { "a device", "/dev/zero" },

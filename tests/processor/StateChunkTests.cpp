@@ -459,7 +459,7 @@ TEST (StateChunk, MalformedUtf8IsReplacedNotReadPastTheData)
 }
 
 // Inputs that JUCE's parser could not survive are refused as a whole.
-TEST (StateChunk, EntityDefinitionsAndDeepNestingAreIgnored)
+TEST (StateChunk, InputsThatTheXmlParserCannotSurviveAreIgnored)
 {
     const std::string selfReferringEntity =
         "<!DOCTYPE Parameters [<!ENTITY a \"&a;&a;\">]><Parameters AB=\"1\" PresetIDA=\"&a;\"/>";
@@ -486,6 +486,16 @@ TEST (StateChunk, EntityDefinitionsAndDeepNestingAreIgnored)
     // (the parser would step over the end of the string).
     for (const char* text : { "<Parameters AB=\"1\" PresetIDA=\"&#x41", "<Parameters AB=\"1\">&#x4142",
                               "<Parameters AB=\"1\" PresetIDA=\"&#x" })
+    {
+        VerazOrezarozuviProcessor p;
+        const StoredValues before (p);
+        restore (p, chunkAround (text));
+        EXPECT_TRUE (StoredValues (p) == before) << text;
+    }
+
+    // A processing instruction followed by text inside the element (the
+    // parser would loop forever).
+    for (const char* text : { "<Parameters AB=\"1\"><?x?>text</Parameters>", "<P AB=\"1\">a<?x y?> b</P>" })
     {
         VerazOrezarozuviProcessor p;
         const StoredValues before (p);
