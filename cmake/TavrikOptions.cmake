@@ -12,6 +12,17 @@ if(TAVRIK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Optional libFuzzer targets (tests/processor): clang only, with everything
+# instrumented for coverage. Not part of the CTest suite.
+option(TAVRIK_LIBFUZZER "Build the libFuzzer targets (needs clang)" OFF)
+
+if(TAVRIK_LIBFUZZER)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "TAVRIK_LIBFUZZER needs clang (e.g. CXX=clang++ CC=clang)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Our own code is held to warnings-as-errors; JUCE's module sources are not.
 set(TAVRIK_STRICT_WARNINGS -Wall -Wextra -Werror)
 

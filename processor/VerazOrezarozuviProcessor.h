@@ -100,11 +100,22 @@ public:
     // Copies the active set into the engine's parameter record (once per block).
     void updateDspParam();
 
-    // Preset files: reads a preset into set A (slot 0) or B (other slots),
-    // writes the active set to a file, and copies a set into its snapshot.
+    // Preset files (slot 0: set A and its snapshot; any other slot: set B).
+    // loadPresetFile reads the preset at an absolute path into the set (values
+    // limited to their ranges, band edges from hertz) and then refreshes the
+    // set's snapshot, also when the file cannot be read. savePresetFile
+    // refreshes the active set's snapshot and writes the active set to path,
+    // replacing an existing file only once the new one is completely written;
+    // it returns whether the file was written. setPresetParameter copies a
+    // set's values into its snapshot; updatePresetParameters reads a preset
+    // into the snapshot alone (a file that cannot be read changes nothing).
     void loadPresetFile (const juce::String& path, int slot);
-    void savePresetFile (const juce::String& path);
+    bool savePresetFile (const juce::String& path);
     void setPresetParameter (int slot);
+    void updatePresetParameters (const juce::String& path, int slot);
+
+    // No preset comes near this size; a larger file is not read.
+    static constexpr juce::int64 maximumPresetFileBytes = 1 << 20;
 
     // The set that the host, the editor and the engine currently work with.
     ABparameters& activeSet() noexcept;
@@ -188,6 +199,10 @@ public:
 
 private:
     bool isPrepared() const noexcept { return ! ioBufferL.empty(); }
+
+    // Stores the first presetParamCount attributes of a preset element into
+    // the matching preset-stored records (a set or a snapshot).
+    void applyPreset (const juce::XmlElement& preset, pluginParameter* records, size_t recordCount) const;
 
     // The record behind a host index (0 ... 37 of the active set, 30 and 31
     // the processor's own); null outside the table.

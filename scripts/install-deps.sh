@@ -16,7 +16,15 @@ packages=(
     googletest libgtest-dev libbenchmark-dev
     # headless display for GUI tests, and the font the artwork and editor use
     xvfb xauth fonts-dejavu-core
+    # locale data: the tests prove that numbers in saved state do not follow
+    # a host's decimal-comma locale
+    locales
 )
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+    SUDO="sudo"
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,14 +35,15 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
     echo "All dependencies are installed."
-    exit 0
+else
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    $SUDO apt-get update -q
+    $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-echo "Installing: ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then
-    SUDO="sudo"
+# A locale with a decimal comma for those tests, generated once.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    echo "Generating the de_DE.UTF-8 locale"
+    $SUDO localedef -i de_DE -c -f UTF-8 -A /usr/share/locale/locale.alias de_DE.UTF-8
 fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

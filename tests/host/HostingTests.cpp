@@ -1,6 +1,8 @@
 // The plug-in as a host sees it: the built VST3 bundle loaded through JUCE's
 // VST3 hosting, its identity and parameters listed, stereo audio processed at
-// 44.1 and 96 kHz, the reported latency and the host's bypass.
+// 44.1 and 96 kHz, the reported latency, the host's bypass and the state that
+// a host saves with its project. Also: every built format carries the
+// factory preset bank.
 
 #include "TavrikBundlePath.h"
 
@@ -10,6 +12,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -190,4 +194,190 @@ TEST_F (HostedPlugin, HostBypassPlaysTheUnprocessedSignal)
     const auto bypassed = play (*plugin, rate, 1.0, 512);
     EXPECT_NEAR (bypassed.getRMSLevel (0, 2560 + 4096, bypassed.getNumSamples() - 2560 - 4096),
                  0.25f / std::sqrt (2.0f), 0.01f);
+}
+
+//==============================================================================
+// State through the host: the plug-in's chunk travels inside JUCE's VST3
+// containers (the component state, base64 in the host's own XML).
+namespace
+{
+// The plug-in's component state inside a host state block, and the way back.
+struct HostState
+{
+    std::unique_ptr<juce::XmlElement> xml;
+    juce::MemoryBlock component;
+
+    explicit HostState (juce::AudioPluginInstance& plugin)
+    {
+        juce::MemoryBlock block;
+        plugin.getStateInformation (block);
+        xml = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize());
+
+        if (xml != nullptr)
+            if (auto* c = xml->getChildByName ("IComponent"))
+                component.fromBase64Encoding (c->getAllSubText());
+    }
+
+    // Our chunk: magic, length, text, zero byte; JUCE's private data follows.
+    std::string chunk() const
+    {
+        if (component.getSize() < 9)
+            return {};
+
+        const auto textLength = juce::ByteOrder::littleEndianInt (static_cast<const char*> (component.getData()) + 4);
+        return std::string (static_cast<const char*> (component.getData()), juce::jmin ((size_t) textLength + 9, component.getSize()));
+    }
+
+    std::string chunkText() const
+    {
+        const auto c = chunk();
+        return c.size() >= 9 ? c.substr (8, c.size() - 9) : std::string();
+    }
+
+    // The host block with our chunk's text replaced.
+    juce::MemoryBlock withChunkText (const std::string& text) const
+    {
+        const auto old = chunk();
+        std::string replaced ("\x56\x43\x32\x21", 4);
+
+        for (int i = 0; i < 4; ++i)
+            replaced.push_back ((char) ((text.size() >> (8 * i)) & 0xff));
+
+        replaced += text;
+        replaced.push_back ('\0');
+
+        juce::MemoryBlock newComponent (replaced.data(), replaced.size());
+        newComponent.append (static_cast<const char*> (component.getData()) + old.size(), component.getSize() - old.size());
+
+        juce::XmlElement copy (*xml);
+        copy.getChildByName ("IComponent")->deleteAllTextElements();
+        copy.getChildByName ("IComponent")->addTextElement (newComponent.toBase64Encoding());
+
+        juce::MemoryBlock block;
+        juce::AudioProcessor::copyXmlToBinary (copy, block);
+        return block;
+    }
+};
+
+std::vector<float> hostValues (juce::AudioPluginInstance& plugin)
+{
+    std::vector<float> values;
+
+    for (int i = 0; i < 32; ++i)
+        values.push_back (plugin.getParameters()[i]->getValue());
+
+    return values;
+}
+
+juce::String attribute (const std::string& chunkText, const char* name)
+{
+    const auto xml = juce::parseXML (juce::String::fromUTF8 (chunkText.data(), (int) chunkText.size()));
+    return xml != nullptr ? xml->getStringAttribute (name) : juce::String();
+}
+} // namespace
+
+// State saved from one instance and restored into a fresh one: the same 32
+// host values, the same two sets and the same active set.
+TEST_F (HostedPlugin, StateRestoresIntoAFreshInstance)
+{
+    auto original = load (44100.0, 512);
+    ASSERT_NE (original, nullptr);
+    auto& parameters = original->getParameters();
+
+    // Set A (active at first): values across every parameter but "Adapt".
+    for (int i = 0; i < 32; ++i)
+        if (i != 29)
+            parameters[i]->setValueNotifyingHost (0.15f + 0.02f * (float) i);
+
+    // Make set B active through a state whose "AB" is 1, then give set B
+    // values of its own.
+    {
+        const HostState state (*original);
+        auto text = state.chunkText();
+        const auto at = text.find ("AB=\"0\"");
+        ASSERT_NE (at, std::string::npos);
+        text.replace (at, 6, "AB=\"1\"");
+        const auto block = state.withChunkText (text);
+        original->setStateInformation (block.getData(), (int) block.getSize());
+    }
+
+    for (int i = 0; i < 32; ++i)
+        if (i != 29)
+            parameters[i]->setValueNotifyingHost (0.85f - 0.02f * (float) i);
+
+    // The chunk keeps two decimals: one round trip brings the instance to
+    // values that the chunk holds exactly.
+    {
+        juce::MemoryBlock block;
+        original->getStateInformation (block);
+        original->setStateInformation (block.getData(), (int) block.getSize());
+    }
+
+    const HostState saved (*original);
+    const auto expectedValues = hostValues (*original);
+    ASSERT_GT (saved.chunk().size(), (size_t) 9);
+
+    // Both sets are in the chunk, set B active.
+    const auto text = saved.chunkText();
+    EXPECT_EQ (attribute (text, "AB"), juce::String ("1"));
+    EXPECT_EQ (attribute (text, "DenoiseA"), juce::String ("0.42"));  // 0.21 of the range 0.00001 ... 2
+    EXPECT_EQ (attribute (text, "DenoiseB"), juce::String ("1.58"));  // 0.79
+    EXPECT_EQ (attribute (text, "RangeBand1A"), juce::String ("0.57"));
+    EXPECT_EQ (attribute (text, "RangeBand1B"), juce::String ("0.43"));
+
+    juce::MemoryBlock block;
+    original->getStateInformation (block);
+
+    auto restored = load (44100.0, 512);
+    ASSERT_NE (restored, nullptr);
+    restored->setStateInformation (block.getData(), (int) block.getSize());
+
+    const auto values = hostValues (*restored);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ (values[(size_t) i], expectedValues[(size_t) i]) << hostNames[i];
+
+    // The restored instance writes the same chunk: both sets, both preset
+    // names, the active set and the processor-level values.
+    EXPECT_EQ (HostState (*restored).chunk(), saved.chunk());
+}
+
+// Every format's bundle carries the factory preset bank as committed.
+TEST (Bundles, EveryFormatCarriesTheFactoryPresets)
+{
+    const juce::File source (TAVRIK_FACTORY_PRESETS_DIR);
+    juce::StringArray expected;
+
+    for (const auto& entry : juce::RangedDirectoryIterator (source, true, "*", juce::File::findFiles))
+        expected.add (entry.getFile().getRelativePathFrom (source));
+
+    expected.sort (false);
+    ASSERT_TRUE (expected.contains ("Default.xml"));
+    ASSERT_TRUE (expected.contains ("No Processing.xml"));
+
+    const juce::File resources[] = {
+        juce::File (TAVRIK_VST3_BUNDLE).getChildFile ("Contents/Resources"),
+        juce::File (TAVRIK_LV2_BUNDLE).getChildFile ("Resources"),
+        juce::File (TAVRIK_STANDALONE_FOLDER).getChildFile ("Resources"),
+    };
+
+    for (const auto& folder : resources)
+    {
+        SCOPED_TRACE (folder.getFullPathName());
+        const auto bank = folder.getChildFile ("PRESETS");
+        juce::StringArray found;
+
+        for (const auto& entry : juce::RangedDirectoryIterator (bank, true, "*", juce::File::findFiles))
+            found.add (entry.getFile().getRelativePathFrom (bank));
+
+        found.sort (false);
+        EXPECT_EQ (found, expected);
+
+        for (const auto& name : expected)
+        {
+            juce::MemoryBlock a, b;
+            source.getChildFile (name).loadFileAsData (a);
+            bank.getChildFile (name).loadFileAsData (b);
+            EXPECT_EQ (a, b) << name;
+        }
+    }
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+// The three band edges live in the parameter sets as fractional FFT bin
+// positions, which depend on the FFT size N and the sample rate fs; preset
+// files keep them in hertz so that a preset means the same frequencies at
+// every rate. These are the conversions and the limit to the displayed bin
+// range that the preset files and the state chunk share.
+namespace TavrikBandEdges
+{
+// (N * 0.5 + 1) * 2 in single precision: the bin position of fs, so that a
+// frequency f lies at bin k * f / fs (2050 for N = 2048).
+float binsPerSampleRate (int fftSize);
+
+// A bin position limited, in single precision, to [binLow, binHigh]: below
+// binLow gives binLow, otherwise the smaller of the value and binHigh. An
+// undefined position gives binLow, so that no NaN ever reaches a band edge.
+float clampToBinRange (float bins, double binLow, double binHigh);
+
+// A (limited) bin position as whole hertz: round(bins * fs / k), halves away
+// from zero.
+double binsToHertz (float bins, int fftSize, double sampleRate);
+
+// Hertz as a bin position: k * hertz formed in single precision, divided by
+// fs in double and narrowed to float. Not limited; callers clamp.
+float hertzToBins (float hertz, int fftSize, double sampleRate);
+} // namespace TavrikBandEdges
