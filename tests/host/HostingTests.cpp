@@ -4,6 +4,7 @@
 // a host saves with its project. Also: every built format carries the
 // factory preset bank.
 
+#include "HostTestSupport.h"
 #include "TavrikBundlePath.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -17,14 +18,7 @@
 
 namespace
 {
-const char* const hostNames[32] = {
-    "Signal Path", "Parallel Balance", "Denoise Mode", "Denoise", "Denoise Dual", "Time Const Noise",
-    "Time Const Proc", "Denoise Type", "Dereverb Mode", "Dereverb", "Time Const RevLF", "Time Const RevHF",
-    "Dereverb Dual", "Artifact Control", "Art Control Norm", "Art Control Imp", "Process Intensity",
-    "IntensityBand1", "IntensityBand2", "IntensityBand3", "IntensityBand4",
-    "RangeBand1", "RangeBand2", "RangeBand3", "RangeBand4",
-    "SoloBand1", "SoloBand2", "SoloBand3", "SoloBand4", "Adapt", "ByPass", "Output Gain",
-};
+using namespace tavrik::hosting;
 
 class HostedPlugin : public ::testing::Test
 {
@@ -45,60 +39,6 @@ protected:
         auto instance = format.createInstanceFromDescription (describe(), rate, blockSize, error);
         EXPECT_NE (instance, nullptr) << error;
         return instance;
-    }
-
-    static bool prepareStereo (juce::AudioPluginInstance& plugin, double rate, int blockSize)
-    {
-        juce::AudioProcessor::BusesLayout stereo;
-        stereo.inputBuses.add (juce::AudioChannelSet::stereo());
-        stereo.outputBuses.add (juce::AudioChannelSet::stereo());
-
-        if (! plugin.setBusesLayout (stereo))
-            return false;
-
-        plugin.setRateAndBufferSizeDetails (rate, blockSize);
-        plugin.prepareToPlay (rate, blockSize);
-        return true;
-    }
-
-    // The plug-in reports its latency while it is being activated; the
-    // change reaches the host through the host's message loop, as in a DAW.
-    static int latencyAfterMessages (juce::AudioPluginInstance& plugin, int expected)
-    {
-        for (int i = 0; i < 100 && plugin.getLatencySamples() != expected; ++i)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
-
-        return plugin.getLatencySamples();
-    }
-
-    // Processes `seconds` of a stereo tone and returns the output.
-    static juce::AudioBuffer<float> play (juce::AudioPluginInstance& plugin, double rate, double seconds,
-                                          int blockSize, double frequency = 1000.0)
-    {
-        const int length = (int) (seconds * rate);
-        juce::AudioBuffer<float> output (2, length);
-        juce::AudioBuffer<float> block (2, blockSize);
-        juce::MidiBuffer midi;
-
-        for (int start = 0; start < length; start += blockSize)
-        {
-            const int n = std::min (blockSize, length - start);
-            block.setSize (2, n, false, false, true);
-
-            for (int i = 0; i < n; ++i)
-            {
-                const auto x = (float) (0.25 * std::sin (2.0 * 3.141592653589793 * frequency * (start + i) / rate));
-                block.setSample (0, i, x);
-                block.setSample (1, i, -x);
-            }
-
-            plugin.processBlock (block, midi);
-
-            for (int ch = 0; ch < 2; ++ch)
-                output.copyFrom (ch, start, block, ch, 0, n);
-        }
-
-        return output;
     }
 };
 } // namespace

@@ -1,0 +1,77 @@
+#pragma once
+
+// What the hosting tests share: the host-visible parameter names in host
+// order, and the steps a host takes to prepare a plug-in instance and play a
+// stereo tone through it. Format-neutral: it works on any loaded instance.
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavrik::hosting
+{
+inline const char* const hostNames[32] = {
+    "Signal Path", "Parallel Balance", "Denoise Mode", "Denoise", "Denoise Dual", "Time Const Noise",
+    "Time Const Proc", "Denoise Type", "Dereverb Mode", "Dereverb", "Time Const RevLF", "Time Const RevHF",
+    "Dereverb Dual", "Artifact Control", "Art Control Norm", "Art Control Imp", "Process Intensity",
+    "IntensityBand1", "IntensityBand2", "IntensityBand3", "IntensityBand4",
+    "RangeBand1", "RangeBand2", "RangeBand3", "RangeBand4",
+    "SoloBand1", "SoloBand2", "SoloBand3", "SoloBand4", "Adapt", "ByPass", "Output Gain",
+};
+
+inline bool prepareStereo (juce::AudioPluginInstance& plugin, double rate, int blockSize)
+{
+    juce::AudioProcessor::BusesLayout stereo;
+    stereo.inputBuses.add (juce::AudioChannelSet::stereo());
+    stereo.outputBuses.add (juce::AudioChannelSet::stereo());
+
+    if (! plugin.setBusesLayout (stereo))
+        return false;
+
+    plugin.setRateAndBufferSizeDetails (rate, blockSize);
+    plugin.prepareToPlay (rate, blockSize);
+    return true;
+}
+
+// The plug-in reports its latency while it is being activated; the change
+// reaches the host through the host's message loop, as in a DAW.
+inline int latencyAfterMessages (juce::AudioPluginInstance& plugin, int expected)
+{
+    for (int i = 0; i < 100 && plugin.getLatencySamples() != expected; ++i)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+
+    return plugin.getLatencySamples();
+}
+
+// Processes `seconds` of a stereo tone (the right channel inverted) in blocks
+// of blockSize and returns the output.
+inline juce::AudioBuffer<float> play (juce::AudioPluginInstance& plugin, double rate, double seconds,
+                                      int blockSize, double frequency = 1000.0)
+{
+    const int length = (int) (seconds * rate);
+    juce::AudioBuffer<float> output (2, length);
+    juce::AudioBuffer<float> block (2, blockSize);
+    juce::MidiBuffer midi;
+
+    for (int start = 0; start < length; start += blockSize)
+    {
+        const int n = std::min (blockSize, length - start);
+        block.setSize (2, n, false, false, true);
+
+        for (int i = 0; i < n; ++i)
+        {
+            const auto x = (float) (0.25 * std::sin (2.0 * 3.141592653589793 * frequency * (start + i) / rate));
+            block.setSample (0, i, x);
+            block.setSample (1, i, -x);
+        }
+
+        plugin.processBlock (block, midi);
+
+        for (int ch = 0; ch < 2; ++ch)
+            output.copyFrom (ch, start, block, ch, 0, n);
+    }
+
+    return output;
+}
+} // namespace tavrik::hosting

@@ -1,0 +1,115 @@
+// The built LV2 bundle as an LV2 host sees it, loaded through JUCE's own LV2
+// hosting (lilv underneath): the bundle's metadata names a valid plug-in URI
+// that a host can find, and the instance lists the parameters, processes
+// stereo audio and reports five hops of latency.
+
+#include "HostTestSupport.h"
+#include "TavrikBundlePath.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+using namespace tavrik::hosting;
+
+const juce::String pluginUri (TAVRIK_LV2_URI);
+
+class HostedLv2Plugin : public ::testing::Test
+{
+protected:
+    // One LV2 world for the whole suite, told where the built bundle lies
+    // (as a host is through LV2_PATH or its plug-in folders).
+    static void SetUpTestSuite()
+    {
+        format = std::make_unique<juce::LV2PluginFormat>();
+        const juce::File bundle (TAVRIK_LV2_BUNDLE);
+        uris = format->searchPathsForPlugins (juce::FileSearchPath (bundle.getParentDirectory().getFullPathName()),
+                                              true, false);
+    }
+
+    static void TearDownTestSuite() { format.reset(); }
+
+    static juce::PluginDescription describe()
+    {
+        juce::OwnedArray<juce::PluginDescription> types;
+        format->findAllTypesForFile (types, pluginUri);
+        EXPECT_EQ (types.size(), 1) << pluginUri;
+        return types.isEmpty() ? juce::PluginDescription() : *types[0];
+    }
+
+    static std::unique_ptr<juce::AudioPluginInstance> load (double rate, int blockSize)
+    {
+        juce::String error;
+        auto instance = format->createInstanceFromDescription (describe(), rate, blockSize, error);
+        EXPECT_NE (instance, nullptr) << error;
+        return instance;
+    }
+
+    static inline std::unique_ptr<juce::LV2PluginFormat> format;
+    static inline juce::StringArray uris;
+};
+} // namespace
+
+TEST_F (HostedLv2Plugin, TheBundleNamesItsPluginByAValidUri)
+{
+    EXPECT_TRUE (uris.contains (pluginUri)) << uris.joinIntoString (", ");
+
+    const auto d = describe();
+    EXPECT_EQ (d.name, juce::String ("velmora TAVRIK"));
+    EXPECT_EQ (d.manufacturerName, juce::String ("Quenlor"));
+    EXPECT_EQ (d.pluginFormatName, juce::String ("LV2"));
+    EXPECT_FALSE (d.isInstrument);
+}
+
+TEST_F (HostedLv2Plugin, ListsEveryHostParameterOnce)
+{
+    auto plugin = load (44100.0, 512);
+    ASSERT_NE (plugin, nullptr);
+    const auto& parameters = plugin->getParameters();
+
+    // LV2 gives parameters no order of their own (hosts list them as they
+    // like), so every host parameter must be there exactly once; the
+    // wrapper's own bypass ("enabled" port) comes on top.
+    juce::StringArray names;
+    for (auto* p : parameters)
+        names.add (p->getName (100));
+
+    for (const auto* name : hostNames)
+    {
+        names.removeString (name);
+        EXPECT_FALSE (names.contains (name)) << name << " appears twice";
+    }
+
+    EXPECT_EQ (names.size(), parameters.size() - 32) << "missing: " << names.joinIntoString (", ");
+    ASSERT_NE (plugin->getBypassParameter(), nullptr);
+}
+
+TEST_F (HostedLv2Plugin, ProcessesStereoAndReportsFiveHopsOfLatency)
+{
+    const double rate = 44100.0;
+    const int latency = 2560;
+    auto plugin = load (rate, 512);
+    ASSERT_NE (plugin, nullptr);
+    ASSERT_TRUE (prepareStereo (*plugin, rate, 512));
+
+    // An LV2 plug-in reports its latency through an output port that it
+    // writes on every run, so the host knows it once audio has been processed.
+    const auto output = play (*plugin, rate, 2.0, 512);
+    EXPECT_EQ (latencyAfterMessages (*plugin, latency), latency);
+
+    EXPECT_LT (output.getMagnitude (0, 0, latency), 1e-6f);
+    const int settled = latency + (int) (0.5 * rate);
+    EXPECT_GT (output.getRMSLevel (0, settled, output.getNumSamples() - settled), 0.05f);
+    EXPECT_GT (output.getRMSLevel (1, settled, output.getNumSamples() - settled), 0.05f);
+
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < output.getNumSamples(); ++i)
+            ASSERT_TRUE (std::isfinite (output.getSample (ch, i)));
+
+    plugin->releaseResources();
+}
