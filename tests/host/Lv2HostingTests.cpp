@@ -22,14 +22,17 @@ const juce::String pluginUri (TAVRIK_LV2_URI);
 class HostedLv2Plugin : public ::testing::Test
 {
 protected:
-    // One LV2 world for the whole suite, told where the built bundle lies
-    // (as a host is through LV2_PATH or its plug-in folders).
+    // One LV2 world for the whole suite. The bundle is installed the way a
+    // user installs it, into ~/.lv2 (here the test's own temporary home), where
+    // every LV2 host looks for plug-ins.
     static void SetUpTestSuite()
     {
-        format = std::make_unique<juce::LV2PluginFormat>();
         const juce::File bundle (TAVRIK_LV2_BUNDLE);
-        uris = format->searchPathsForPlugins (juce::FileSearchPath (bundle.getParentDirectory().getFullPathName()),
-                                              true, false);
+        const auto folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (".lv2");
+        folder.createDirectory();
+        bundle.createSymbolicLink (folder.getChildFile (bundle.getFileName()), true);
+
+        format = std::make_unique<juce::LV2PluginFormat>();
     }
 
     static void TearDownTestSuite() { format.reset(); }
@@ -51,14 +54,13 @@ protected:
     }
 
     static inline std::unique_ptr<juce::LV2PluginFormat> format;
-    static inline juce::StringArray uris;
 };
 } // namespace
 
 TEST_F (HostedLv2Plugin, TheBundleNamesItsPluginByAValidUri)
 {
-    EXPECT_TRUE (uris.contains (pluginUri)) << uris.joinIntoString (", ");
-
+    // describe() finds the plug-in by its URI, which only works when the
+    // bundle's metadata names it by a valid one.
     const auto d = describe();
     EXPECT_EQ (d.name, juce::String ("velmora TAVRIK"));
     EXPECT_EQ (d.manufacturerName, juce::String ("Quenlor"));
