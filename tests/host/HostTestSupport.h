@@ -1,8 +1,9 @@
 #pragma once
 
-// What the hosting tests share: the host-visible parameter names in host
-// order, and the steps a host takes to prepare a plug-in instance and play a
+// What the hosting tests share: the steps a host takes to prepare a plug-in instance and play a
 // stereo tone through it. Format-neutral: it works on any loaded instance.
+
+#include "HostParameterNames.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -11,14 +12,7 @@
 
 namespace tavrik::hosting
 {
-inline const char* const hostNames[32] = {
-    "Signal Path", "Parallel Balance", "Denoise Mode", "Denoise", "Denoise Dual", "Time Const Noise",
-    "Time Const Proc", "Denoise Type", "Dereverb Mode", "Dereverb", "Time Const RevLF", "Time Const RevHF",
-    "Dereverb Dual", "Artifact Control", "Art Control Norm", "Art Control Imp", "Process Intensity",
-    "IntensityBand1", "IntensityBand2", "IntensityBand3", "IntensityBand4",
-    "RangeBand1", "RangeBand2", "RangeBand3", "RangeBand4",
-    "SoloBand1", "SoloBand2", "SoloBand3", "SoloBand4", "Adapt", "ByPass", "Output Gain",
-};
+using tavrik::testing::hostParameterNames;
 
 inline bool prepareStereo (juce::AudioPluginInstance& plugin, double rate, int blockSize)
 {

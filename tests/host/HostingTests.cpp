@@ -66,9 +66,9 @@ TEST_F (HostedPlugin, ParametersInTableOrder)
 
     for (int i = 0; i < 32; ++i)
     {
-        SCOPED_TRACE (hostNames[i]);
+        SCOPED_TRACE (hostParameterNames[i]);
         auto* p = parameters[i];
-        EXPECT_EQ (p->getName (100), juce::String (hostNames[i]));
+        EXPECT_EQ (p->getName (100), juce::String (hostParameterNames[i]));
         EXPECT_TRUE (p->isAutomatable());
         const bool twoSteps = i == 2 || i == 8 || (i >= 25 && i <= 30);
         EXPECT_EQ (p->getNumSteps(), twoSteps ? 2 : 256);
@@ -274,7 +274,7 @@ TEST_F (HostedPlugin, StateRestoresIntoAFreshInstance)
 
     const auto values = hostValues (*restored);
     for (int i = 0; i < 32; ++i)
-        EXPECT_EQ (values[(size_t) i], expectedValues[(size_t) i]) << hostNames[i];
+        EXPECT_EQ (values[(size_t) i], expectedValues[(size_t) i]) << hostParameterNames[i];
 
     // The restored instance writes the same chunk: both sets, both preset
     // names, the active set and the processor-level values.

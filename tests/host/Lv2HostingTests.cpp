@@ -81,7 +81,7 @@ TEST_F (HostedLv2Plugin, ListsEveryHostParameterOnce)
     for (auto* p : parameters)
         names.add (p->getName (100));
 
-    for (const auto* name : hostNames)
+    for (const auto* name : hostParameterNames)
     {
         names.removeString (name);
         EXPECT_FALSE (names.contains (name)) << name << " appears twice";

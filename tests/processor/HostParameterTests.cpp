@@ -1,6 +1,7 @@
 // The index-based host parameter interface, its parameter objects, and the
 // copy of the active set into the engine's record.
 
+#include "HostParameterNames.h"
 #include "ProcessorTestSupport.h"
 #include "TavrikHostParameter.h"
 
@@ -12,14 +13,7 @@ JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
 
 namespace
 {
-const char* const hostNames[32] = {
-    "Signal Path", "Parallel Balance", "Denoise Mode", "Denoise", "Denoise Dual", "Time Const Noise",
-    "Time Const Proc", "Denoise Type", "Dereverb Mode", "Dereverb", "Time Const RevLF", "Time Const RevHF",
-    "Dereverb Dual", "Artifact Control", "Art Control Norm", "Art Control Imp", "Process Intensity",
-    "IntensityBand1", "IntensityBand2", "IntensityBand3", "IntensityBand4",
-    "RangeBand1", "RangeBand2", "RangeBand3", "RangeBand4",
-    "SoloBand1", "SoloBand2", "SoloBand3", "SoloBand4", "Adapt", "ByPass", "Output Gain",
-};
+using tavrik::testing::hostParameterNames;
 
 pluginParameter& record (VerazOrezarozuviProcessor& p, int index)
 {
@@ -35,7 +29,7 @@ TEST (HostParameters, CountNamesAndOrder)
     ASSERT_EQ (p.getNumParameters(), 32);
 
     for (int i = 0; i < 32; ++i)
-        EXPECT_EQ (p.getParameterName (i), juce::String (hostNames[i])) << i;
+        EXPECT_EQ (p.getParameterName (i), juce::String (hostParameterNames[i])) << i;
 
     // Indexes 32 ... 37 reach the rest of the set through the general rule.
     EXPECT_EQ (p.getParameterName (32), juce::String ("Band3"));
@@ -242,8 +236,8 @@ TEST (HostParameters, OneParameterObjectPerHostIndex)
         auto* object = dynamic_cast<TavrikHostParameter*> (objects[i]);
         ASSERT_NE (object, nullptr) << i;
         EXPECT_EQ (object->getParameterIndex(), i);
-        EXPECT_EQ (object->getName (100), juce::String (hostNames[i]));
-        EXPECT_EQ (object->paramID, juce::String (hostNames[i]).removeCharacters (" "));
+        EXPECT_EQ (object->getName (100), juce::String (hostParameterNames[i]));
+        EXPECT_EQ (object->paramID, juce::String (hostParameterNames[i]).removeCharacters (" "));
         EXPECT_EQ (object->getNumSteps(), p.getParameterNumSteps (i));
         EXPECT_EQ (object->isDiscrete(), p.getParameterNumSteps (i) == 2);
         EXPECT_TRUE (object->isAutomatable());
