@@ -20,3 +20,14 @@ function(tavrik_add_plugin_test name)
         DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT 600)
 endfunction()
+
+# Lets a test program count heap allocations and mutex locks of the calling
+# thread (tests/support/RealtimeCounter.h): it replaces the global allocation
+# functions and wraps the C allocator and pthread_mutex_lock at link time.
+function(tavrik_count_realtime_calls target)
+    target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/RealtimeCounter.cpp")
+    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support")
+    target_link_options(${target} PRIVATE
+        -Wl,--wrap=malloc -Wl,--wrap=calloc -Wl,--wrap=realloc -Wl,--wrap=posix_memalign
+        -Wl,--wrap=pthread_mutex_lock)
+endfunction()

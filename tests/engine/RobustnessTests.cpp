@@ -1,7 +1,7 @@
 // Hostile inputs through a whole hop, and the promise that a hop allocates
 // nothing.
 
-#include "AllocationCounter.h"
+#include "RealtimeCounter.h"
 #include "EngineTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -159,7 +159,7 @@ TEST (Robustness, HostileSpectraAndSettingsNeverGiveAnUndefinedGain)
     testing::internal::GetCapturedStdout();
 }
 
-TEST (Robustness, AHopAllocatesNothing)
+TEST (Robustness, AHopAllocatesNothingAndTakesNoLock)
 {
     for (short N : { static_cast<short> (1024), static_cast<short> (2048), static_cast<short> (8192) })
     {
@@ -171,7 +171,7 @@ TEST (Robustness, AHopAllocatesNothing)
         hop.run (X, 1.0, rec); // warm-up
         const auto fresh = randomSpectrum (hop.n, rng);
 
-        allocationcounter::start();
+        tavrik_test::startCounting();
         for (int artifact : { 0, 1, 2 })
             for (bool intensity : { true, false })
             {
@@ -182,7 +182,8 @@ TEST (Robustness, AHopAllocatesNothing)
                 std::copy (fresh.begin(), fresh.end(), X.begin());
                 hop.run (X, 1.0, rec);
             }
-        const long allocations = allocationcounter::stop();
-        EXPECT_EQ (allocations, 0) << "N = " << N;
+        const auto counts = tavrik_test::stopCounting();
+        EXPECT_EQ (counts.allocations, 0) << "N = " << N;
+        EXPECT_EQ (counts.locks, 0) << "N = " << N;
     }
 }

@@ -2,7 +2,7 @@
 // processBlock once prepared, and no denormal arithmetic as states, tails and
 // display curves decay through long silences.
 
-#include "AllocationCounter.h"
+#include "RealtimeCounter.h"
 #include "ProcessorTestSupport.h"
 
 #include <gtest/gtest.h>

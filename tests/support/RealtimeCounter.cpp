@@ -1,10 +1,11 @@
 // Replaces the global operator new and delete of this test program with
 // counting versions, and (through the linker's --wrap) the C allocation
-// functions and pthread_mutex_lock of every object linked statically into it:
-// the processor, the engine and JUCE. Counting is per thread and only while
+// functions and pthread_mutex_lock of every object linked statically into it
+// (the engine, and in the plug-in programs the processor and JUCE); the
+// program is linked with tavrik_count_realtime_calls. Counting is per thread and only while
 // switched on, so the test framework's own allocations do not interfere.
 
-#include "AllocationCounter.h"
+#include "RealtimeCounter.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
 // Counts heap allocations and mutex locks made by the calling thread while
-// counting is switched on (see AllocationCounter.cpp for how they are caught).
+// counting is switched on (see RealtimeCounter.cpp for how they are caught).
 
 namespace tavrik_test
 {
