@@ -5,6 +5,7 @@
 // multiple of the FFT pair's.
 
 #include "DenoiseDereverberationProcessor.h"
+#include "EngineTestSupport.h"
 #include "PackedSpectrum.h"
 #include "RealFft.h"
 #include "STFT_processing.h"
@@ -18,8 +19,8 @@
 
 namespace
 {
-using Engine = DenoiseDereverberationProcessor;
-using Record = DenoiseDereverberationProcessor::userDspParameters;
+using enginetest::Engine;
+using enginetest::Record;
 
 constexpr int displayPoints = 680;
 constexpr int hopsInStore = 16;
@@ -36,38 +37,12 @@ double sampleRateFor (int N)
     }
 }
 
-// The record as the default parameter set fills it.
-Record defaultRecord (int N, double fs)
+// The record as the default parameter set fills it, with the display limits
+// of the sample rate and the band-split handles somewhere on the display.
+Record benchRecord (int N, double fs)
 {
-    Record r;
-    r.signalPath = 3;
-    r.parallelBalance = 0.5f;
-    r.denoise = 1.6f;
-    r.denoiseDual = 1.36f;
-    r.timeConstNoise = 0.95f;
-    r.noiseSmoothing = 0.9f;
-    r.timeConstProc = 0.74f;
-    r.denoiseType = 1;
-    r.dereverb = 18.66f;
-    r.timeConstRevLF = 0.92f;
-    r.timeConstRevHF = 0.77f;
-    r.dereverbDual = 3.2f;
-    r.artifactControl = 1;
-    r.artControlNorm = 0.33f;
-    r.artControlImp = 5.5f;
-    r.processIntensity = true;
-    r.bandEdges[0] = 9.2f;
-    r.bandEdges[1] = 47.13f;
-    r.bandEdges[2] = 188.59f;
-    for (int j = 0; j < 4; ++j)
-    {
-        r.rangeBand[j] = 0.35f;
-        r.intensityBand[j] = 1.0;
-        r.soloBand[j] = 1.0;
-    }
-    const double highHz = fs >= 44100.0 ? 20000.0 : 10000.0;
-    r.binLowFloor = std::floor ((N + 2) * 40.0 / fs);
-    r.binHighFloor = std::floor ((N + 2) * highHz / fs);
+    Record r = enginetest::defaultRecord();
+    enginetest::setDisplayLimits (r, N, fs, 40.0, fs >= 44100.0 ? 20000.0 : 10000.0);
     r.displayBandEdges[0] = 100;
     r.displayBandEdges[1] = 300;
     r.displayBandEdges[2] = 500;
@@ -124,7 +99,7 @@ void engineHop (benchmark::State& state)
 
     Engine engine;
     engine.prepare (fftSize, fs);
-    Record rec = defaultRecord (N, fs);
+    Record rec = benchRecord (N, fs);
     const HopStore store (N);
 
     std::vector<double> initialNoise (static_cast<size_t> (n), 1e-5);
