@@ -4,6 +4,7 @@
 
 #include "DenoiseDereverberationProcessor.h"
 
+#include "EngineMath.h"
 #include "SmoothingRules.h"
 
 #include <cmath>
@@ -77,8 +78,9 @@ void DenoiseDereverberationProcessor::prepare (short N, double sampleRate)
     reallocateZeroed (decayFactor, bins);
     for (int k = 0; k < bins; ++k)
     {
-        decayTime[static_cast<size_t> (k)] = timeAxis[static_cast<size_t> (k)];
-        decayFactor[static_cast<size_t> (k)] = std::exp (-13.815510557964275 * timeAxis[static_cast<size_t> (k)]);
+        const double t = timeAxis[static_cast<size_t> (k)];
+        decayTime[static_cast<size_t> (k)] = t;
+        decayFactor[static_cast<size_t> (k)] = std::exp (tavrik::engine::reverbDecayRate * t);
     }
 
     reallocateZeroed (displayPlanFirst, displayPlanCapacity);

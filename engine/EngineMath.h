@@ -1,7 +1,8 @@
 #pragma once
 
-// Small per-element helpers shared by the engine's operations. Internal to the
-// engine library; not part of its public interface.
+// Small per-element helpers and constants shared by the engine's operations
+// (and by the processor's two-channel block, which limits its gains the same
+// way).
 
 #include <cmath>
 
@@ -13,6 +14,10 @@ constexpr double maxGain = 1.0;
 
 // Guard that keeps divisions and logarithms away from zero.
 constexpr double tinyFloor = 1e-20;
+
+// The double nearest -6 ln 10: exp (reverbDecayRate * t) == 10^(-6 t), the
+// 60 dB per unit of t of the late-reverberation model.
+constexpr double reverbDecayRate = -13.815510557964275;
 
 // Raises x to at least floor; a NaN stays NaN, just as a "below the
 // threshold" comparison would leave it. Callers that must not pass a NaN on

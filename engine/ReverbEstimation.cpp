@@ -19,8 +19,6 @@ using namespace tavrik::engine;
 
 namespace
 {
-// The double nearest -6 ln 10: exp (decayRate * t) == 10^(-6 t).
-constexpr double decayRate = -13.815510557964275;
 constexpr double modelFloor = 1e-15;
 } // namespace
 
@@ -58,7 +56,7 @@ void DenoiseDereverberationProcessor::estimateReverb (Ipp64fc* X, double* gain, 
         if (! (t[k] == cachedT[k]))
         {
             cachedT[k] = t[k];
-            decay[k] = std::exp (decayRate * t[k]);
+            decay[k] = std::exp (reverbDecayRate * t[k]);
         }
 
         const double ak = a[k];
