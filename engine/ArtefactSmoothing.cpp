@@ -83,9 +83,13 @@ void DenoiseDereverberationProcessor::applyOctSmoothing (double* g, double width
         edges[i] = roundedIndex (centres[i] / binWidth, 0, n + 1, n + 1);
     edges[K] = n;
 
-    // Each window reads g[lo-1 ... hi-1] and writes out[lo-1 ... hi-2]: the next
-    // window starts writing at hi-1, after this one has read it, so running in
-    // place gives the same result as into a separate array.
+    // Window i covers the bins from lo - 1 to hi - 1: it reads g over that run
+    // and writes the mean to all of it but the last bin, which the next window
+    // starts with after this one has read it, so running in place gives the
+    // same result as into a separate array. Two ends are cut to the spectrum:
+    // the lowest centre may round to bin 0 (sample rates above 60 n), and that
+    // window starts at bin 0 instead of the missing bin -1; a window reaching
+    // past the top bin stops there.
     for (int i = 0; i < K; ++i)
     {
         const int lo = edges[i];
@@ -93,45 +97,17 @@ void DenoiseDereverberationProcessor::applyOctSmoothing (double* g, double width
         if (hi <= lo)
             continue;
 
-        if (lo == 0)
-        {
-            // The lowest centre rounds to bin 0 (sample rates above 60 n): the
-            // window would start at bin -1, which does not exist. It starts at
-            // bin 0 instead and keeps its end, so the runs stay adjacent (a
-            // window reaching past the top stops at the top bin, as below).
-            const int end = std::min (hi, n);
-            double sum = 0.0;
-            for (int k = 0; k < end; ++k)
-                sum += g[k];
-            const double mean = sum / end;
-            for (int k = 0; k < end - 1; ++k)
-                out[k] = mean;
+        const int begin = lo == 0 ? 0 : lo - 1;
+        const int end = std::min (hi, n);
+        if (end <= begin)
             continue;
-        }
 
-        const int s = lo - 1;
-        const int len = hi - lo;
-        const int rem = n - s;
-        if (len < rem)
-        {
-            double sum = 0.0;
-            for (int k = s; k <= s + len; ++k)
-                sum += g[k];
-            const double mean = sum / (len + 1);
-            for (int k = s; k < s + len; ++k)
-                out[k] = mean;
-        }
-        else if (rem > 0)
-        {
-            // The window runs past the top bin: mean up to the top, written up
-            // to the bin below it.
-            double sum = 0.0;
-            for (int k = s; k < n; ++k)
-                sum += g[k];
-            const double mean = sum / rem;
-            for (int k = s; k < n - 1; ++k)
-                out[k] = mean;
-        }
+        double sum = 0.0;
+        for (int k = begin; k < end; ++k)
+            sum += g[k];
+        const double mean = sum / (end - begin);
+        for (int k = begin; k < end - 1; ++k)
+            out[k] = mean;
     }
 
     out[n - 1] = out[n - 2];
