@@ -1,5 +1,6 @@
 #include "VerazOrezarozuviProcessor.h"
 
+#include <EngineMath.h>
 #include <PackedSpectrum.h>
 
 #include <cmath>
@@ -9,6 +10,8 @@
 // artefact smoothing, band shaping, the band solo on the unprocessed path and
 // the five display curves. Everything here runs on the audio thread and works
 // in preallocated arrays.
+
+using tavrik::engine::limitGain;
 
 namespace
 {
@@ -51,16 +54,6 @@ void magnitudes (const Ipp64fc* spectrum, double* out, int count) noexcept
 {
     for (int k = 0; k < count; ++k)
         out[k] = magnitude (spectrum[k]);
-}
-
-// Limits a gain to [0.001, 1]. An undefined gain (only reachable through
-// undefined settings) becomes 1.0, as in the engine: such a bin passes.
-inline double limitGain (double g) noexcept
-{
-    if (std::isnan (g))
-        return 1.0;
-
-    return g < 0.001 ? 0.001 : (g > 1.0 ? 1.0 : g);
 }
 
 void repack (const Ipp64fc* spectrum, double* re, double* im, double* packed, int N) noexcept
@@ -128,7 +121,8 @@ void VerazOrezarozuviProcessor::processHopMono (bool bypassed)
     magnitudes (spectrumWetL.data(), magWet.data(), n);
     updateDisplayCurve (1, magWet.data());
 
-    for (int k = 0; k < N; ++k)
+    // Only the lower half is shown; the mirrored half would be discarded.
+    for (int k = 0; k < n; ++k)
         spectrumDiff[(size_t) k] = subtract (spectrumDryL[(size_t) k], spectrumWetL[(size_t) k]);
 
     magnitudes (spectrumDiff.data(), magDiff.data(), n);
