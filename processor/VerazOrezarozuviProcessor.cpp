@@ -2,17 +2,6 @@
 
 #include "TavrikHostParameter.h"
 
-#include <cmath>
-
-namespace
-{
-// Bin position of a frequency at FFT size N: (N/2 + 1) * 2 * f / fs.
-double binOfFrequency (int N, double frequency, double sampleRate)
-{
-    return ((double) N * 0.5 + 1.0) * 2.0 * frequency / sampleRate;
-}
-} // namespace
-
 VerazOrezarozuviProcessor::VerazOrezarozuviProcessor()
     : juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), true)
@@ -39,11 +28,7 @@ VerazOrezarozuviProcessor::VerazOrezarozuviProcessor()
     zeroPadding = 0;
     fftSize = 2048;
     displayHighHz = 20000.0;
-    binLow = binOfFrequency (fftSize, displayLowHz, currentSampleRate);
-    binHigh = binOfFrequency (fftSize, displayHighHz, currentSampleRate);
-    dspParameters.binLowFloor = std::floor (binLow);
-    dspParameters.binHighFloor = std::floor (binHigh);
-    numBins = (int) (dspParameters.binHighFloor - dspParameters.binLowFloor + 1.0);
+    updateDisplayBinRange();
     DenoiseDereverberationProcessor::logspace (displayLowHz, displayHighHz, displayFrequencyAxis.data(),
                                                numDisplayPoints);
 

@@ -200,6 +200,10 @@ public:
 private:
     bool isPrepared() const noexcept { return ! ioBufferL.empty(); }
 
+    // Sets binLow, binHigh, their whole bins and numBins from the display
+    // limits, the FFT size and the sample rate.
+    void updateDisplayBinRange();
+
     // Stores the first presetParamCount attributes of a preset element into
     // the matching preset-stored records (a set or a snapshot).
     void applyPreset (const juce::XmlElement& preset, pluginParameter* records, size_t recordCount) const;

@@ -106,11 +106,7 @@ void VerazOrezarozuviProcessor::prepareToPlay (double sampleRate, int)
         VerazOrezarozuviUtilities::readHex (path.toRawUTF8(), initialNoisePsd.data(), n, 0);
     }
 
-    binLow = ((double) N * 0.5 + 1.0) * 2.0 * displayLowHz / fs;
-    binHigh = ((double) N * 0.5 + 1.0) * 2.0 * displayHighHz / fs;
-    dspParameters.binLowFloor = std::floor (binLow);
-    dspParameters.binHighFloor = std::floor (binHigh);
-    numBins = (int) std::trunc (dspParameters.binHighFloor - dspParameters.binLowFloor + 1.0);
+    updateDisplayBinRange();
 
     // Engine per-bin arrays; its estimator states and firstFrame carry over.
     engine.prepare ((short) N, fs);
@@ -147,4 +143,17 @@ void VerazOrezarozuviProcessor::prepareToPlay (double sampleRate, int)
 
     // JUCE tells the host only when the value differs from the last one.
     setLatencySamples (5 * hop);
+}
+
+// The displayed frequency range as fractional bin positions of the current FFT
+// size and rate, (N/2 + 1) * 2 * f / fs, and the whole bins it spans.
+void VerazOrezarozuviProcessor::updateDisplayBinRange()
+{
+    const double binsPerRate = ((double) fftSize * 0.5 + 1.0) * 2.0;
+
+    binLow = binsPerRate * displayLowHz / currentSampleRate;
+    binHigh = binsPerRate * displayHighHz / currentSampleRate;
+    dspParameters.binLowFloor = std::floor (binLow);
+    dspParameters.binHighFloor = std::floor (binHigh);
+    numBins = (int) std::trunc (dspParameters.binHighFloor - dspParameters.binLowFloor + 1.0);
 }
