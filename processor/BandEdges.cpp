@@ -6,6 +6,11 @@
 
 namespace TavrikBandEdges
 {
+bool isBandEdge (const pluginParameter& record)
+{
+    return record.name.startsWith ("Band");
+}
+
 float binsPerSampleRate (int fftSize)
 {
     return ((float) fftSize * 0.5f + 1.0f) * 2.0f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pluginParameter.h"
+
 // The three band edges live in the parameter sets as fractional FFT bin
 // positions, which depend on the FFT size N and the sample rate fs; preset
 // files keep them in hertz so that a preset means the same frequencies at
@@ -7,6 +9,9 @@
 // range that the preset files and the state chunk share.
 namespace TavrikBandEdges
 {
+// Whether a record is one of the three band edges ("Band1" ... "Band3").
+bool isBandEdge (const pluginParameter& record);
+
 // (N * 0.5 + 1) * 2 in single precision: the bin position of fs, so that a
 // frequency f lies at bin k * f / fs (2050 for N = 2048).
 float binsPerSampleRate (int fftSize);

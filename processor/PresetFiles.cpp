@@ -18,11 +18,6 @@
 
 namespace
 {
-bool isBandEdge (const pluginParameter& record)
-{
-    return record.name.startsWith ("Band");
-}
-
 // Below the minimum gives the minimum, otherwise the smaller of the value and
 // the maximum. An undefined value counts as 0 before the limits, as a text
 // that is not a number does.
@@ -114,12 +109,12 @@ void VerazOrezarozuviProcessor::applyPreset (const juce::XmlElement& preset, plu
         {
             auto& record = records[i];
 
-            if (! record.isPresetStored || record.name.removeCharacters (" ") != name)
+            if (! record.isPresetStored || keyForName (record.name) != name)
                 continue;
 
             const double number = TavrikNumberText::readNumber (preset.getAttributeValue (a));
 
-            if (isBandEdge (record))
+            if (TavrikBandEdges::isBandEdge (record))
             {
                 const float bins = TavrikBandEdges::hertzToBins (TavrikNumberText::narrowToFloat (number),
                                                                  fftSize, currentSampleRate);
@@ -167,9 +162,9 @@ bool VerazOrezarozuviProcessor::savePresetFile (const juce::String& path)
         if (! record.isPresetStored)
             continue;
 
-        const auto key = record.name.removeCharacters (" ");
+        const auto key = keyForName (record.name);
 
-        if (isBandEdge (record))
+        if (TavrikBandEdges::isBandEdge (record))
         {
             const float bins = TavrikBandEdges::clampToBinRange (record.value, binLow, binHigh);
             preset.setAttribute (key, TavrikNumberText::oneDecimal (

@@ -23,16 +23,6 @@ namespace
 {
 constexpr juce::uint32 chunkMagic = 0x21324356;
 constexpr int headerBytes = 8;
-
-juce::String keyOf (const pluginParameter& record)
-{
-    return record.name.removeCharacters (" ");
-}
-
-bool isBandEdge (const pluginParameter& record)
-{
-    return record.name.startsWith ("Band");
-}
 } // namespace
 
 void VerazOrezarozuviProcessor::getStateInformation (juce::MemoryBlock& destData)
@@ -46,13 +36,13 @@ void VerazOrezarozuviProcessor::getStateInformation (juce::MemoryBlock& destData
 
     for (const auto* record : { outputGainParam.get(), byPassParam.get(), outputSwitchParam.get(),
                                 outputMonitorModeParam.get(), linkParam.get() })
-        xml.setAttribute (keyOf (*record), twoDecimals ((double) record->value));
+        xml.setAttribute (keyForName (record->name), twoDecimals ((double) record->value));
 
     xml.setAttribute ("ImpulsiveSound", juce::String (impulsiveSound ? 1 : 0));
 
     for (size_t i = 0; i < (size_t) ABparameters::count; ++i)
     {
-        const auto key = keyOf (parameterSetA->params[i]);
+        const auto key = keyForName (parameterSetA->params[i].name);
         xml.setAttribute (key + "A", twoDecimals ((double) parameterSetA->params[i].value));
         xml.setAttribute (key + "B", twoDecimals ((double) parameterSetB->params[i].value));
     }
@@ -132,11 +122,11 @@ void VerazOrezarozuviProcessor::setStateInformation (const void* data, int sizeI
         for (auto* set : { parameterSetA.get(), parameterSetB.get() })
         {
             auto& record = set->params[i];
-            const auto key = keyOf (record) + (set == parameterSetA.get() ? "A" : "B");
+            const auto key = keyForName (record.name) + (set == parameterSetA.get() ? "A" : "B");
 
             if (xml->hasAttribute (key))
                 record.value = narrowToFloat (readNumber (xml->getStringAttribute (key)));
-            else if (isBandEdge (record))
+            else if (TavrikBandEdges::isBandEdge (record))
                 record.value = TavrikBandEdges::clampToBinRange (record.value, binLow, binHigh);
         }
     }

@@ -4,15 +4,10 @@
 
 TavrikHostParameter::TavrikHostParameter (VerazOrezarozuviProcessor& owner, int hostIndex,
                                           const juce::String& parameterName)
-    : juce::AudioProcessorParameterWithID (juce::ParameterID { idForName (parameterName), 1 }, parameterName),
+    : juce::AudioProcessorParameterWithID (juce::ParameterID { keyForName (parameterName), 1 }, parameterName),
       processor (owner),
       index (hostIndex)
 {
-}
-
-juce::String TavrikHostParameter::idForName (const juce::String& parameterName)
-{
-    return parameterName.removeCharacters (" ");
 }
 
 // The processor's operations read plain floats and one-shot flags without

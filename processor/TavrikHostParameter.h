@@ -30,9 +30,6 @@ public:
     juce::String getCurrentValueAsText() const override;
     float getValueForText (const juce::String& text) const override;
 
-    // The persistence key of a parameter name: the name without its spaces.
-    static juce::String idForName (const juce::String& parameterName);
-
 private:
     VerazOrezarozuviProcessor& processor;
     const int index;

@@ -1,5 +1,10 @@
 #include "pluginParameter.h"
 
+juce::String keyForName (const juce::String& parameterName)
+{
+    return parameterName.removeCharacters (" ");
+}
+
 pluginParameter::pluginParameter (const juce::String& parameterName, float defaultValue, float minimum,
                                   float maximum, float logBase, float logOffset, bool switchLike,
                                   bool automatable, bool presetStored)

@@ -34,3 +34,7 @@ struct pluginParameter
     bool highlighted = false;
     juce::Colour highlightColour { juce::Colours::red };
 };
+
+// The key under which a setting is known outside the processor (state chunk
+// and preset attributes, host parameter IDs): its name without spaces.
+juce::String keyForName (const juce::String& parameterName);
