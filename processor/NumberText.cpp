@@ -21,6 +21,21 @@ bool isDigit (char c)
     return c >= '0' && c <= '9';
 }
 
+// Skips leading white space and an optional sign; returns where the digits
+// start.
+const char* skipSpaceAndSign (const char* p, bool& negative)
+{
+    while (isSpace (*p))
+        ++p;
+
+    negative = false;
+
+    if (*p == '+' || *p == '-')
+        negative = (*p++ == '-');
+
+    return p;
+}
+
 // |x| * 10^decimals rounded half up, written as digits with a "." before the
 // last `decimals` of them and a "-" for a negative x.
 juce::String fixedDecimals (double x, int decimals, double scale)
@@ -75,15 +90,8 @@ juce::String generalNotation (double x, int significantDigits)
 
 double readNumber (const juce::String& text)
 {
-    const char* p = text.toRawUTF8();
-
-    while (isSpace (*p))
-        ++p;
-
     bool negative = false;
-
-    if (*p == '+' || *p == '-')
-        negative = (*p++ == '-');
+    const char* p = skipSpaceAndSign (text.toRawUTF8(), negative);
 
     // The number without its sign: digits, an optional point with digits,
     // then an exponent only when at least one digit follows its letter.
@@ -175,15 +183,8 @@ double readNumber (const juce::String& text)
 
 int readInteger (const juce::String& text)
 {
-    const char* p = text.toRawUTF8();
-
-    while (isSpace (*p))
-        ++p;
-
     bool negative = false;
-
-    if (*p == '+' || *p == '-')
-        negative = (*p++ == '-');
+    const char* p = skipSpaceAndSign (text.toRawUTF8(), negative);
 
     long long value = 0;
 
