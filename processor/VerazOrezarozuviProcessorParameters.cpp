@@ -223,15 +223,12 @@ float VerazOrezarozuviProcessor::getNonAutomatableParamFloatValue (int id)
 
 void VerazOrezarozuviProcessor::setPresetName (int slot, juce::String path)
 {
-    if (slot == presetSlotA)
+    auto* set = slot == presetSlotA ? parameterSetA.get() : slot == presetSlotB ? parameterSetB.get() : nullptr;
+
+    if (set != nullptr)
     {
         currentPresetPath = path;
-        parameterSetA->presetName = path;
-    }
-    else if (slot == presetSlotB)
-    {
-        currentPresetPath = path;
-        parameterSetB->presetName = path;
+        set->presetName = path;
     }
 }
 

@@ -79,10 +79,8 @@ void VerazOrezarozuviProcessor::processSubBlock (juce::AudioBuffer<float>& buffe
     floatToDouble (buffer.getReadPointer (0, startSample), ioBufferL.data(), numSamples);
 
     if (stereo)
-        floatToDouble (buffer.getReadPointer (1, startSample), ioBufferR.data(), numSamples);
-
-    if (stereo)
     {
+        floatToDouble (buffer.getReadPointer (1, startSample), ioBufferR.data(), numSamples);
         inputFifoL.circularBufferWrite (ioBufferL.data(), numSamples);
         inputFifoR.circularBufferWrite (ioBufferR.data(), numSamples);
         updateDspParam();
@@ -112,12 +110,12 @@ void VerazOrezarozuviProcessor::processSubBlock (juce::AudioBuffer<float>& buffe
         {
             stftWetR.STFT_analysis (hopBufferR.data(), packedWetR.data());
             std::copy (packedWetR.begin(), packedWetR.end(), packedDryR.begin());
-        }
-
-        if (stereo)
             processHopStereo (bypassed);
+        }
         else
+        {
             processHopMono (bypassed);
+        }
 
         stftWetL.STFT_synthesis (packedWetL.data(), hopOutWetL.data());
 
@@ -136,13 +134,12 @@ void VerazOrezarozuviProcessor::processSubBlock (juce::AudioBuffer<float>& buffe
     // by at least one hop plus one sample at the start of every piece).
     outputFifoL.circularBufferRead (ioBufferL.data(), numSamples);
 
-    if (stereo)
-        outputFifoR.circularBufferRead (ioBufferR.data(), numSamples);
-
     const float monitorMode = outputMonitorModeParam->value;
 
     if (stereo)
     {
+        outputFifoR.circularBufferRead (ioBufferR.data(), numSamples);
+
         const double* left = nullptr;
         const double* right = nullptr;
 
