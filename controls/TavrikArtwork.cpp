@@ -65,6 +65,11 @@ int toPixel (double coordinate)
     return (int) juce::jlimit (-limit, limit, coordinate);
 }
 
+void drawNatural (juce::Graphics& g, const juce::Image& image, int x, int y)
+{
+    g.drawImage (image, x, y, image.getWidth(), image.getHeight(), 0, 0, image.getWidth(), image.getHeight());
+}
+
 void drawHighlightOutline (juce::Graphics& g, juce::Colour colour, juce::Rectangle<float> area,
                            float cornerSize, float thickness)
 {

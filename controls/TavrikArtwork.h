@@ -41,6 +41,10 @@ juce::Rectangle<int> frameSource (const FilmStrip& strip, int index);
 // out-of-range integer.
 int toPixel (double coordinate);
 
+// Draws an image unscaled with its top-left corner at (x, y); a null image
+// draws nothing.
+void drawNatural (juce::Graphics& g, const juce::Image& image, int x, int y);
+
 // The host's automation highlight: a rounded-rectangle outline in the
 // highlight colour over the artwork, never a tint. A transparent colour (the
 // value before the host first asks) draws nothing visible.

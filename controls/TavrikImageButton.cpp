@@ -22,7 +22,7 @@ void paintStateImage (juce::Graphics& g, juce::ImageButton& button, ResolvedImag
                       : button.isMouseOverOrDragging() ? images.over
                       : images.normal;
 
-    g.drawImage (image, offset.x, offset.y, image.getWidth(), image.getHeight(), 0, 0, image.getWidth(), image.getHeight());
+    TavrikArtwork::drawNatural (g, image, offset.x, offset.y);
 
     if (highlighted)
         TavrikArtwork::drawHighlightOutline (g, highlightColour, button.getLocalBounds().toFloat(), 5.0f, 1.0f);

@@ -2,16 +2,8 @@
 
 #include <cmath>
 
+using TavrikArtwork::drawNatural;
 using TavrikArtwork::toPixel;
-
-namespace
-{
-// Natural size at (x, y).
-void drawNatural (juce::Graphics& g, const juce::Image& image, int x, int y)
-{
-    g.drawImage (image, x, y, image.getWidth(), image.getHeight(), 0, 0, image.getWidth(), image.getHeight());
-}
-} // namespace
 
 VerazOrezarozuviSlider::VerazOrezarozuviSlider (juce::String name)
     : juce::Slider (name)
