@@ -261,9 +261,9 @@ namespace
 
 void addBackgroundArt (ArtRegistry& r)
 {
-    r.add ("bg.png", [] (juce::Graphics& g, int w, int h, float) { paintBackground (g, w, h); });
-    r.add ("bgAdvanced.png", [] (juce::Graphics& g, int w, int h, float) { paintAdvancedBackground (g, w, h); });
-    r.add ("qn/quenlor.png", [] (juce::Graphics& g, int w, int h, float) { paintStrip (g, w, h); });
+    r.add ("bg.png", paintBackground);
+    r.add ("bgAdvanced.png", paintAdvancedBackground);
+    r.add ("qn/quenlor.png", paintStrip);
 }
 
 } // namespace tavrik::artwork

@@ -12,24 +12,16 @@ namespace tavrik::artwork
 
 namespace
 {
-    constexpr ButtonState states[] = { ButtonState::normal, ButtonState::hover, ButtonState::active };
-
     juce::Rectangle<float> full (int w, int h) { return { 0.0f, 0.0f, (float) w, (float) h }; }
 
     // Registers the three state images of one labelled push button.
     void addPushButton (ArtRegistry& r, const char* normal, const char* hover, const char* active,
                         const juce::String& label, juce::Colour accent, float fontHeight = 10.0f)
     {
-        const char* paths[] = { normal, hover, active };
-
-        for (int i = 0; i < 3; ++i)
+        r.addStates (normal, hover, active, [label, accent, fontHeight] (juce::Graphics& g, int w, int h, ButtonState state)
         {
-            const auto state = states[i];
-            r.add (paths[i], [label, accent, state, fontHeight] (juce::Graphics& g, int w, int h, float)
-            {
-                drawLabelledButton (g, full (w, h), label, accent, state, fontHeight);
-            });
-        }
+            drawLabelledButton (g, full (w, h), label, accent, state, fontHeight);
+        });
     }
 
     juce::Path chainIcon (juce::Point<float> c)
@@ -280,35 +272,28 @@ void addButtonArt (ArtRegistry& r)
     addPushButton (r, "artifactControl/advanced/lowNorm.png", "artifactControl/advanced/lowHover.png",
                    "artifactControl/advanced/lowAct.png", "LOW", palette::artifact);
 
-    r.add ("buttons/linkNorm.png", [] (juce::Graphics& g, int w, int h, float) { paintLink (g, w, h, ButtonState::normal); });
-    r.add ("buttons/linkHov.png",  [] (juce::Graphics& g, int w, int h, float) { paintLink (g, w, h, ButtonState::hover); });
-    r.add ("buttons/linkAct.png",  [] (juce::Graphics& g, int w, int h, float) { paintLink (g, w, h, ButtonState::active); });
+    r.addStates ("buttons/linkNorm.png", "buttons/linkHov.png", "buttons/linkAct.png", paintLink);
+    r.addStates ("indications/advancedNrml.png", "indications/advancedHvr.png", "indications/advancedActv.png", paintAdvancedButton);
 
-    r.add ("indications/advancedNrml.png", [] (juce::Graphics& g, int w, int h, float) { paintAdvancedButton (g, w, h, ButtonState::normal); });
-    r.add ("indications/advancedHvr.png",  [] (juce::Graphics& g, int w, int h, float) { paintAdvancedButton (g, w, h, ButtonState::hover); });
-    r.add ("indications/advancedActv.png", [] (juce::Graphics& g, int w, int h, float) { paintAdvancedButton (g, w, h, ButtonState::active); });
+    r.add ("buttons/advanceNormal.png", [] (juce::Graphics& g, int w, int h) { paintCloseButton (g, w, h, false); });
+    r.add ("buttons/advancedHover.png", [] (juce::Graphics& g, int w, int h) { paintCloseButton (g, w, h, true); });
 
-    r.add ("buttons/advanceNormal.png", [] (juce::Graphics& g, int w, int h, float) { paintCloseButton (g, w, h, false); });
-    r.add ("buttons/advancedHover.png", [] (juce::Graphics& g, int w, int h, float) { paintCloseButton (g, w, h, true); });
+    r.add ("artifactControl/artifactOff.png", [] (juce::Graphics& g, int w, int h) { paintSwitch (g, w, h, false, palette::artifact); });
+    r.add ("artifactControl/artifactOn.png",  [] (juce::Graphics& g, int w, int h) { paintSwitch (g, w, h, true, palette::artifact); });
+    r.add ("artifactControl/advanced/offActive.png", [] (juce::Graphics& g, int w, int h) { paintSwitch (g, w, h, false, palette::artifact); });
+    r.add ("artifactControl/advanced/onActive.png",  [] (juce::Graphics& g, int w, int h) { paintSwitch (g, w, h, true, palette::artifact); });
 
-    r.add ("artifactControl/artifactOff.png", [] (juce::Graphics& g, int w, int h, float) { paintSwitch (g, w, h, false, palette::artifact); });
-    r.add ("artifactControl/artifactOn.png",  [] (juce::Graphics& g, int w, int h, float) { paintSwitch (g, w, h, true, palette::artifact); });
-    r.add ("artifactControl/advanced/offActive.png", [] (juce::Graphics& g, int w, int h, float) { paintSwitch (g, w, h, false, palette::artifact); });
-    r.add ("artifactControl/advanced/onActive.png",  [] (juce::Graphics& g, int w, int h, float) { paintSwitch (g, w, h, true, palette::artifact); });
+    r.add ("indications/indicOff.png", [] (juce::Graphics& g, int w, int h) { paintIndicator (g, w, h, palette::textDim, false); });
+    r.add ("indications/noiseBut.png",  [] (juce::Graphics& g, int w, int h) { paintIndicator (g, w, h, palette::curveNoise, true); });
+    r.add ("indications/reverbBut.png", [] (juce::Graphics& g, int w, int h) { paintIndicator (g, w, h, palette::curveReverb, true); });
+    r.add ("indications/fusionBut.png", [] (juce::Graphics& g, int w, int h) { paintIndicator (g, w, h, palette::curveDiff, true); });
+    r.add ("indications/dryBut.png",    [] (juce::Graphics& g, int w, int h) { paintIndicator (g, w, h, palette::curveDry, true); });
+    r.add ("indications/wetBut.png",    [] (juce::Graphics& g, int w, int h) { paintIndicator (g, w, h, palette::curveWet, true); });
 
-    r.add ("indications/indicOff.png", [] (juce::Graphics& g, int w, int h, float) { paintIndicator (g, w, h, palette::textDim, false); });
-    r.add ("indications/noiseBut.png",  [] (juce::Graphics& g, int w, int h, float) { paintIndicator (g, w, h, palette::curveNoise, true); });
-    r.add ("indications/reverbBut.png", [] (juce::Graphics& g, int w, int h, float) { paintIndicator (g, w, h, palette::curveReverb, true); });
-    r.add ("indications/fusionBut.png", [] (juce::Graphics& g, int w, int h, float) { paintIndicator (g, w, h, palette::curveDiff, true); });
-    r.add ("indications/dryBut.png",    [] (juce::Graphics& g, int w, int h, float) { paintIndicator (g, w, h, palette::curveDry, true); });
-    r.add ("indications/wetBut.png",    [] (juce::Graphics& g, int w, int h, float) { paintIndicator (g, w, h, palette::curveWet, true); });
+    r.addStates ("spectrum/normal.png", "spectrum/hover.png", "spectrum/active.png", paintSolo);
 
-    r.add ("spectrum/normal.png", [] (juce::Graphics& g, int w, int h, float) { paintSolo (g, w, h, ButtonState::normal); });
-    r.add ("spectrum/hover.png",  [] (juce::Graphics& g, int w, int h, float) { paintSolo (g, w, h, ButtonState::hover); });
-    r.add ("spectrum/active.png", [] (juce::Graphics& g, int w, int h, float) { paintSolo (g, w, h, ButtonState::active); });
-
-    r.add ("output/clip.png",   [] (juce::Graphics& g, int w, int h, float) { paintClipLed (g, w, h, false); });
-    r.add ("output/clipOn.png", [] (juce::Graphics& g, int w, int h, float) { paintClipLed (g, w, h, true); });
+    r.add ("output/clip.png",   [] (juce::Graphics& g, int w, int h) { paintClipLed (g, w, h, false); });
+    r.add ("output/clipOn.png", [] (juce::Graphics& g, int w, int h) { paintClipLed (g, w, h, true); });
 }
 
 } // namespace tavrik::artwork

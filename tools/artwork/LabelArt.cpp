@@ -71,22 +71,22 @@ namespace
 
     void addCaption (ArtRegistry& r, const char* path, const juce::String& text, juce::Colour colour = palette::textMid)
     {
-        r.add (path, [text, colour] (juce::Graphics& g, int w, int h, float) { paintCaption (g, w, h, text, colour); });
+        r.add (path, [text, colour] (juce::Graphics& g, int w, int h) { paintCaption (g, w, h, text, colour); });
     }
 
     void addEndMark (ArtRegistry& r, const char* path, const juce::String& text, juce::Justification just)
     {
-        r.add (path, [text, just] (juce::Graphics& g, int w, int h, float) { paintEndMark (g, w, h, text, just); });
+        r.add (path, [text, just] (juce::Graphics& g, int w, int h) { paintEndMark (g, w, h, text, just); });
     }
 
     void addTitle (ArtRegistry& r, const char* path, const juce::String& text, juce::Colour accent)
     {
-        r.add (path, [text, accent] (juce::Graphics& g, int w, int h, float) { paintBlockTitle (g, w, h, text, accent); });
+        r.add (path, [text, accent] (juce::Graphics& g, int w, int h) { paintBlockTitle (g, w, h, text, accent); });
     }
 
     void addToggleCaption (ArtRegistry& r, const char* path, const juce::String& text)
     {
-        r.add (path, [text] (juce::Graphics& g, int w, int h, float) { paintToggleCaption (g, w, h, text); });
+        r.add (path, [text] (juce::Graphics& g, int w, int h) { paintToggleCaption (g, w, h, text); });
     }
 }
 
@@ -120,7 +120,7 @@ void addLabelArt (ArtRegistry& r)
     addCaption (r, "artifactControl/advanced/procintens.png", "PROCESS INTENSITY");
     addEndMark (r, "artifactControl/advanced/min.png", "min", right);
     addEndMark (r, "artifactControl/advanced/max.png", "max", left);
-    r.add ("artifactControl/advanced/impuls.png", [] (juce::Graphics& g, int w, int h, float)
+    r.add ("artifactControl/advanced/impuls.png", [] (juce::Graphics& g, int w, int h)
     {
         paintTwoLines (g, w, h, "IMPULSIVE", "SOUND");
     });
@@ -132,7 +132,7 @@ void addLabelArt (ArtRegistry& r)
     addToggleCaption (r, "indications/dryLabel.png", "DRY");
     addToggleCaption (r, "indications/wetLabel.png", "WET");
 
-    r.add ("signalPath/PARALLEL/parallelLabel.png", [] (juce::Graphics& g, int w, int h, float) { paintBalanceEnds (g, w, h); });
+    r.add ("signalPath/PARALLEL/parallelLabel.png", paintBalanceEnds);
 }
 
 } // namespace tavrik::artwork

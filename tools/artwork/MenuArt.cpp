@@ -107,13 +107,13 @@ namespace
 
 void addMenuArt (ArtRegistry& r)
 {
-    r.add ("combo box/normal.png",     [] (juce::Graphics& g, int w, int h, float) { paintTextButtonFace (g, w, h, false); });
-    r.add ("combo box/hover.png",      [] (juce::Graphics& g, int w, int h, float) { paintTextButtonFace (g, w, h, true); });
-    r.add ("combo box/middle.png",     [] (juce::Graphics& g, int w, int h, float) { paintMenuItem (g, w, h, false, false); });
-    r.add ("combo box/hoverItem.png",  [] (juce::Graphics& g, int w, int h, float) { paintMenuItem (g, w, h, true, false); });
-    r.add ("combo box/middleSubF.png", [] (juce::Graphics& g, int w, int h, float) { paintMenuItem (g, w, h, false, true); });
-    r.add ("combo box/subMenu.png",    [] (juce::Graphics& g, int w, int h, float) { paintMenuItem (g, w, h, true, true); });
-    r.add ("tooltip.png",              [] (juce::Graphics& g, int w, int h, float) { paintBubble (g, w, h); });
+    r.add ("combo box/normal.png",     [] (juce::Graphics& g, int w, int h) { paintTextButtonFace (g, w, h, false); });
+    r.add ("combo box/hover.png",      [] (juce::Graphics& g, int w, int h) { paintTextButtonFace (g, w, h, true); });
+    r.add ("combo box/middle.png",     [] (juce::Graphics& g, int w, int h) { paintMenuItem (g, w, h, false, false); });
+    r.add ("combo box/hoverItem.png",  [] (juce::Graphics& g, int w, int h) { paintMenuItem (g, w, h, true, false); });
+    r.add ("combo box/middleSubF.png", [] (juce::Graphics& g, int w, int h) { paintMenuItem (g, w, h, false, true); });
+    r.add ("combo box/subMenu.png",    [] (juce::Graphics& g, int w, int h) { paintMenuItem (g, w, h, true, true); });
+    r.add ("tooltip.png",              paintBubble);
 }
 
 } // namespace tavrik::artwork

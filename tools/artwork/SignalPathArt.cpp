@@ -134,10 +134,10 @@ namespace
 
 void addSignalPathArt (ArtRegistry& r)
 {
-    r.add ("signalPath/DN/dnActive.png", [] (juce::Graphics& g, int w, int h, float) { paintSingleStage (g, w, h, "DN", palette::denoise); });
-    r.add ("signalPath/DR/derevActive.png", [] (juce::Graphics& g, int w, int h, float) { paintSingleStage (g, w, h, "DR", palette::dereverb); });
-    r.add ("signalPath/CASCADE/cascadeActive.png", [] (juce::Graphics& g, int w, int h, float) { paintCascade (g, w, h); });
-    r.add ("signalPath/PARALLEL/parallelActive.png", [] (juce::Graphics& g, int w, int h, float) { paintParallel (g, w, h); });
+    r.add ("signalPath/DN/dnActive.png", [] (juce::Graphics& g, int w, int h) { paintSingleStage (g, w, h, "DN", palette::denoise); });
+    r.add ("signalPath/DR/derevActive.png", [] (juce::Graphics& g, int w, int h) { paintSingleStage (g, w, h, "DR", palette::dereverb); });
+    r.add ("signalPath/CASCADE/cascadeActive.png", paintCascade);
+    r.add ("signalPath/PARALLEL/parallelActive.png", paintParallel);
 }
 
 } // namespace tavrik::artwork

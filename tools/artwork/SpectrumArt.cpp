@@ -148,10 +148,10 @@ namespace
 
 void addSpectrumArt (ArtRegistry& r)
 {
-    r.add ("spectrum/metrics.png",   [] (juce::Graphics& g, int w, int h, float) { paintMetrics (g, w, h); });
-    r.add ("spectrum/dbLabel.png",   [] (juce::Graphics& g, int w, int h, float) { paintBadge (g, w, h); });
-    r.add ("spectrum/hoverMask.png", [] (juce::Graphics& g, int w, int h, float) { paintMask (g, w, h); });
-    r.add ("spectrum/grip.png",      [] (juce::Graphics& g, int w, int h, float) { paintGripCursor (g, w, h); });
+    r.add ("spectrum/metrics.png",   paintMetrics);
+    r.add ("spectrum/dbLabel.png",   paintBadge);
+    r.add ("spectrum/hoverMask.png", paintMask);
+    r.add ("spectrum/grip.png",      paintGripCursor);
 }
 
 } // namespace tavrik::artwork
