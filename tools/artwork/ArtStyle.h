@@ -66,6 +66,9 @@ public:
 
 enum class ButtonState { normal, hover, active };
 
+// The whole of an image of the given size, as the painters draw into it.
+inline juce::Rectangle<float> imageArea (int width, int height) { return { 0.0f, 0.0f, (float) width, (float) height }; }
+
 // A section panel of the window: raised slab, dark outline, light top edge.
 void drawPanel (juce::Graphics& g, juce::Rectangle<float> r, float radius = 5.0f);
 

@@ -12,15 +12,13 @@ namespace tavrik::artwork
 
 namespace
 {
-    juce::Rectangle<float> full (int w, int h) { return { 0.0f, 0.0f, (float) w, (float) h }; }
-
     // Registers the three state images of one labelled push button.
     void addPushButton (ArtRegistry& r, const char* normal, const char* hover, const char* active,
                         const juce::String& label, juce::Colour accent, float fontHeight = 10.0f)
     {
         r.addStates (normal, hover, active, [label, accent, fontHeight] (juce::Graphics& g, int w, int h, ButtonState state)
         {
-            drawLabelledButton (g, full (w, h), label, accent, state, fontHeight);
+            drawLabelledButton (g, imageArea (w, h), label, accent, state, fontHeight);
         });
     }
 
@@ -34,7 +32,7 @@ namespace
 
     void paintLink (juce::Graphics& g, int w, int h, ButtonState state)
     {
-        const auto r = full (w, h);
+        const auto r = imageArea (w, h);
         drawButtonFace (g, r, palette::spectrum, state);
 
         const float ledWidth = 20.0f;
@@ -50,7 +48,7 @@ namespace
 
     void paintAdvancedButton (juce::Graphics& g, int w, int h, ButtonState state)
     {
-        const auto r = full (w, h);
+        const auto r = imageArea (w, h);
         drawButtonFace (g, r, palette::value, state);
         drawButtonLed (g, { r.getCentreX() - 12.0f, r.getBottom() - 5.0f, 24.0f, 2.0f }, palette::value, state);
 
@@ -98,7 +96,7 @@ namespace
     // right on a lit track and "ON".
     void paintSwitch (juce::Graphics& g, int w, int h, bool on, juce::Colour accent)
     {
-        const auto track = full (w, h).reduced (0.5f);
+        const auto track = imageArea (w, h).reduced (0.5f);
         const float radius = track.getHeight() * 0.5f;
 
         if (on)
@@ -156,7 +154,7 @@ namespace
     // curve it switches, lit in that curve's colour.
     void paintIndicator (juce::Graphics& g, int w, int h, juce::Colour curve, bool on)
     {
-        const auto pill = full (w, h).reduced (0.5f);
+        const auto pill = imageArea (w, h).reduced (0.5f);
         const float radius = pill.getHeight() * 0.5f;
 
         g.setColour (palette::shadow);
@@ -196,7 +194,7 @@ namespace
 
     void paintSolo (juce::Graphics& g, int w, int h, ButtonState state)
     {
-        const auto r = full (w, h).reduced (0.5f);
+        const auto r = imageArea (w, h).reduced (0.5f);
 
         if (state == ButtonState::active)
         {
@@ -222,7 +220,7 @@ namespace
 
     void paintClipLed (juce::Graphics& g, int w, int h, bool on)
     {
-        const auto r = full (w, h).reduced (0.5f);
+        const auto r = imageArea (w, h).reduced (0.5f);
         g.setColour (palette::shadow);
         g.fillRoundedRectangle (r, 2.0f);
 

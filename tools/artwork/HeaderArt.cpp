@@ -69,7 +69,7 @@ namespace
 
     void paintBypass (juce::Graphics& g, int w, int h, ButtonState state)
     {
-        const auto r = juce::Rectangle<float> (0.0f, 0.0f, (float) w, (float) h);
+        const auto r = imageArea (w, h);
         drawButtonFace (g, r, palette::bypass, state);
 
         const auto iconColour = state == ButtonState::active ? palette::bypass.interpolatedWith (juce::Colours::white, 0.15f)
@@ -92,7 +92,7 @@ namespace
 
     void paintAB (juce::Graphics& g, int w, int h, bool bActive)
     {
-        const auto r = juce::Rectangle<float> (0.0f, 0.0f, (float) w, (float) h);
+        const auto r = imageArea (w, h);
         g.setColour (palette::shadow);
         g.fillRoundedRectangle (r, 3.0f);
 

@@ -10,8 +10,6 @@ namespace tavrik::artwork
 
 namespace
 {
-    juce::Rectangle<float> full (int w, int h) { return { 0.0f, 0.0f, (float) w, (float) h }; }
-
     // A block title of the advanced panel: centred spaced capitals in the
     // section colour over a hairline that fades out to both sides.
     void paintBlockTitle (juce::Graphics& g, int w, int h, const juce::String& text, juce::Colour accent)
@@ -37,13 +35,13 @@ namespace
                        juce::Justification just = juce::Justification::centred)
     {
         const auto font = fittedFont (text, (float) w - 1.0f, 9.5f, false, 0.06f);
-        drawText (g, text, full (w, h), font, colour, just, 0.06f);
+        drawText (g, text, imageArea (w, h), font, colour, just, 0.06f);
     }
 
     // The small end marks next to a bar: "fast", "slow", "min", "max".
     void paintEndMark (juce::Graphics& g, int w, int h, const juce::String& text, juce::Justification just)
     {
-        drawText (g, text, full (w, h).reduced (1.0f, 0.0f), ArtFonts::regular (9.0f), palette::textDim, just);
+        drawText (g, text, imageArea (w, h).reduced (1.0f, 0.0f), ArtFonts::regular (9.0f), palette::textDim, just);
     }
 
     void paintTwoLines (juce::Graphics& g, int w, int h, const juce::String& first, const juce::String& second)
@@ -56,7 +54,7 @@ namespace
 
     void paintToggleCaption (juce::Graphics& g, int w, int h, const juce::String& text)
     {
-        drawText (g, text, full (w, h).withTrimmedLeft (4.0f), ArtFonts::bold (8.5f), palette::textMid,
+        drawText (g, text, imageArea (w, h).withTrimmedLeft (4.0f), ArtFonts::bold (8.5f), palette::textMid,
                   juce::Justification::centredLeft, 0.08f);
     }
 

@@ -84,7 +84,7 @@ namespace
 
     void paintBarLed (juce::Graphics& g, int w, int h)
     {
-        drawLedBar (g, juce::Rectangle<float> (0.0f, 0.0f, (float) w, (float) h), palette::value, true);
+        drawLedBar (g, imageArea (w, h), palette::value, true);
     }
 
     void paintBarKnob (juce::Graphics& g, int w, int)
@@ -109,12 +109,12 @@ namespace
 
     void paintBalanceLed (juce::Graphics& g, int w, int h)
     {
-        drawLedBar (g, juce::Rectangle<float> (0.0f, 0.0f, (float) w, (float) h), palette::signalPath, false);
+        drawLedBar (g, imageArea (w, h), palette::signalPath, false);
     }
 
     void paintBalanceMiddle (juce::Graphics& g, int w, int h)
     {
-        drawLedBar (g, juce::Rectangle<float> (0.0f, 0.0f, (float) w, (float) h),
+        drawLedBar (g, imageArea (w, h),
                     palette::signalPath.interpolatedWith (juce::Colours::white, 0.6f), false);
     }
 

@@ -106,7 +106,7 @@ namespace
     // its left 35 pixels, and a small grip at its right end says "drag me".
     void paintBadge (juce::Graphics& g, int w, int h)
     {
-        const auto pill = juce::Rectangle<float> (0.0f, 0.0f, (float) w, (float) h).reduced (0.5f);
+        const auto pill = imageArea (w, h).reduced (0.5f);
         const float radius = pill.getHeight() * 0.5f;
 
         g.setColour (juce::Colour (0xf20b0e12));
