@@ -21,6 +21,30 @@ juce::Image art (const char* path)
     return TavrikArtwork::load (juce::String ("./Resources/") + path);
 }
 
+// A control made with its default constructor, at its editor size.
+template <typename Control>
+std::function<std::unique_ptr<Control>()> sized (int w, int h)
+{
+    return [w, h]
+    {
+        auto c = std::make_unique<Control>();
+        c->setSize (w, h);
+        return c;
+    };
+}
+
+// One row from the cells of several, for controls that differ in how they
+// are made (text, size, kind) rather than in how they are posed.
+Row joined (juce::String title, std::initializer_list<Row> parts)
+{
+    Row r { std::move (title), {} };
+
+    for (const auto& part : parts)
+        r.cells.insert (r.cells.end(), part.cells.begin(), part.cells.end());
+
+    return r;
+}
+
 //==============================================================================
 // Sliders: one factory per look, with the editor's sizes and ranges.
 std::function<std::unique_ptr<VerazOrezarozuviSlider>()> slider (juce::Slider::SliderStyle style, int w, int h, double max = 1.0)
@@ -98,7 +122,7 @@ Row denoiseTypeRow()
     };
 
     return row<Button> ("Denoise Type", make, {
-        { "normal", [] (Button&, MouseStage&) {} },
+        { "normal", asMade<Button> },
         { "hover", hover<Button> },
         { "pressed", press<Button> },
         { "disabled+hover", disabledHover<Button> },
@@ -125,7 +149,7 @@ Row imageButtonRow (const char* title, int w, int h, const char* normal, const c
     const auto on = [] (Button& b, MouseStage&) { b.setToggleState (true, juce::dontSendNotification); };
 
     return row<Button> (title, make, {
-        { "normal", [] (Button&, MouseStage&) {} },
+        { "normal", asMade<Button> },
         { "hover", hover<Button> },
         { "pressed", press<Button> },
         { "on", on },
@@ -149,7 +173,7 @@ Row toggleRow (const char* title, int w, int h, const char* off, const char* onI
     const auto on = [] (Toggle& t, MouseStage&) { t.setToggleState (true, juce::dontSendNotification); };
 
     return row<Toggle> (title, make, {
-        { "off", [] (Toggle&, MouseStage&) {} },
+        { "off", asMade<Toggle> },
         { "hover", hover<Toggle> },
         { "on", on },
         { "on+hover", [on] (Toggle& t, MouseStage& stage) { on (t, stage); hover (t, stage); } },
@@ -161,15 +185,9 @@ Row toggleRow (const char* title, int w, int h, const char* off, const char* onI
 Row highlightBoxRow()
 {
     using Box = TavrikHighlightBox;
-    const std::function<std::unique_ptr<Box>()> make = []
-    {
-        auto b = std::make_unique<Box>();
-        b->setSize (143, 68);
-        return b;
-    };
 
-    return row<Box> ("Highlight box", make, {
-        { "normal (nothing)", [] (Box&, MouseStage&) {} },
+    return row<Box> ("Highlight box", sized<Box> (143, 68), {
+        { "normal (nothing)", asMade<Box> },
         { "highlighted", highlight<Box> },
     });
 }
@@ -177,15 +195,9 @@ Row highlightBoxRow()
 Row gripRow()
 {
     using Grip = VerazOrezarozuviImageComponent;
-    const std::function<std::unique_ptr<Grip>()> make = []
-    {
-        auto g = std::make_unique<Grip>();
-        g->setSize (22, 100);
-        return g;
-    };
 
-    return row<Grip> ("Band-edge grip", make, {
-        { "idle", [] (Grip&, MouseStage&) {} },
+    return row<Grip> ("Band-edge grip", sized<Grip> (22, 100), {
+        { "idle", asMade<Grip> },
         { "hovered", [] (Grip& g, MouseStage& stage) { stage.moveMouseTo (g, { 11, 50 }); } },
     });
 }
@@ -205,21 +217,17 @@ Row lookAndFeelTextButtonRow()
         });
     };
 
-    Row r { "Preset and alert buttons", {} };
-
-    for (auto& cells : { row<Button> ({}, make ("Default", 171, 23), {
-                             { "preset", [] (Button&, MouseStage&) {} },
-                             { "preset hover", hover<Button> },
-                             { "preset pressed", press<Button> } }),
-                         row<Button> ({}, make ("OK", 80, 26), {
-                             { "OK", [] (Button&, MouseStage&) {} },
-                             { "OK hover", hover<Button> } }),
-                         row<Button> ({}, make ("Cancel", 80, 26), {
-                             { "Cancel", [] (Button&, MouseStage&) {} } }) })
-        for (auto& cell : cells.cells)
-            r.cells.push_back (cell);
-
-    return r;
+    return joined ("Preset and alert buttons", {
+        row<Button> ({}, make ("Default", 171, 23), {
+            { "preset", asMade<Button> },
+            { "preset hover", hover<Button> },
+            { "preset pressed", press<Button> } }),
+        row<Button> ({}, make ("OK", 80, 26), {
+            { "OK", asMade<Button> },
+            { "OK hover", hover<Button> } }),
+        row<Button> ({}, make ("Cancel", 80, 26), {
+            { "Cancel", asMade<Button> } }),
+    });
 }
 
 // A pop-up menu item as the look-and-feel draws it, at the size it asks for.
@@ -257,19 +265,16 @@ Row menuRow (juce::LookAndFeel& lnf)
         });
     };
 
-    Row r { "Pop-up menu items", {} };
-    const auto none = [] (MenuItemPreview&, MouseStage&) {};
+    const auto none = asMade<MenuItemPreview>;
 
-    for (auto& cells : { row<MenuItemPreview> ({}, item ("Default", false, false, false), { { "item", none } }),
-                         row<MenuItemPreview> ({}, item ("Default", false, true, false), { { "highlighted", none } }),
-                         row<MenuItemPreview> ({}, item ("Dialogue", false, false, true), { { "sub-menu", none } }),
-                         row<MenuItemPreview> ({}, item ("Dialogue", false, true, true), { { "sub-menu highlighted", none } }),
-                         row<MenuItemPreview> ({}, item ("", true, false, false), { { "separator", none } }),
-                         row<MenuItemPreview> ({}, item ("Type B", false, true, false), { { "Denoise Type", none } }) })
-        for (auto& cell : cells.cells)
-            r.cells.push_back (cell);
-
-    return r;
+    return joined ("Pop-up menu items", {
+        row<MenuItemPreview> ({}, item ("Default", false, false, false), { { "item", none } }),
+        row<MenuItemPreview> ({}, item ("Default", false, true, false), { { "highlighted", none } }),
+        row<MenuItemPreview> ({}, item ("Dialogue", false, false, true), { { "sub-menu", none } }),
+        row<MenuItemPreview> ({}, item ("Dialogue", false, true, true), { { "sub-menu highlighted", none } }),
+        row<MenuItemPreview> ({}, item ("", true, false, false), { { "separator", none } }),
+        row<MenuItemPreview> ({}, item ("Type B", false, true, false), { { "Denoise Type", none } }),
+    });
 }
 
 Row alertRow (VerazOrezarozuviLookAndFeel& lnf)
@@ -283,19 +288,16 @@ Row alertRow (VerazOrezarozuviLookAndFeel& lnf)
         });
     };
 
-    Row r { "Alert windows", {} };
-    const auto none = [] (TavrikAlertWindow&, MouseStage&) {};
+    const auto none = asMade<TavrikAlertWindow>;
 
-    for (auto& cells : { row<TavrikAlertWindow> ({}, alert ("Restore Factory Bank",
-                                                            "Selecting this option will re-install the Velmora TAVRIK factory preset bank.\n \n Any modified presets of the same name will be overwritten!",
-                                                            "OK", "Cancel", 2),
-                                                 { { "two buttons", none } }),
-                         row<TavrikAlertWindow> ({}, alert ("Warning", "velmora TAVRIK manual not found.", "OK", "", 1),
-                                                 { { "one button", none } }) })
-        for (auto& cell : cells.cells)
-            r.cells.push_back (cell);
-
-    return r;
+    return joined ("Alert windows", {
+        row<TavrikAlertWindow> ({}, alert ("Restore Factory Bank",
+                                           "Selecting this option will re-install the Velmora TAVRIK factory preset bank.\n \n Any modified presets of the same name will be overwritten!",
+                                           "OK", "Cancel", 2),
+                                { { "two buttons", none } }),
+        row<TavrikAlertWindow> ({}, alert ("Warning", "velmora TAVRIK manual not found.", "OK", "", 1),
+                                { { "one button", none } }),
+    });
 }
 } // namespace
 
