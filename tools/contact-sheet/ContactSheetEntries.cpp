@@ -46,67 +46,37 @@ Row joined (juce::String title, std::initializer_list<Row> parts)
 }
 
 //==============================================================================
-// Sliders: one factory per look, with the editor's sizes and ranges.
-std::function<std::unique_ptr<VerazOrezarozuviSlider>()> slider (juce::Slider::SliderStyle style, int w, int h, double max = 1.0)
+// A slider row (the ordinary slider in each of its looks, or the dual ring):
+// the editor's size and range, each of the values, then hover, disabled and
+// highlighted at the middle value.
+template <typename Knob = VerazOrezarozuviSlider>
+Row sliderRow (const char* title, juce::Slider::SliderStyle style, int w, int h, std::initializer_list<double> values,
+               double max = 1.0)
 {
-    return [=]
+    const std::function<std::unique_ptr<Knob>()> make = [=]
     {
-        auto s = std::make_unique<VerazOrezarozuviSlider> ("Slider");
+        auto s = std::make_unique<Knob> ("Slider");
         s->setSliderStyle (style);
         s->setRange (0.0, max, 0.01);
         s->setSize (w, h);
         return s;
     };
-}
 
-using Slider = VerazOrezarozuviSlider;
-
-Pose<Slider> at (double v)
-{
-    return { "v " + juce::String (v, 2), [v] (Slider& s, MouseStage&) { s.setValue (v, juce::dontSendNotification); } };
-}
-
-Pose<Slider> atWith (double v, const char* what, void (*extra) (Slider&, MouseStage&))
-{
-    return { juce::String (what) + " " + juce::String (v, 2),
-             [v, extra] (Slider& s, MouseStage& stage) { s.setValue (v, juce::dontSendNotification); extra (s, stage); } };
-}
-
-std::vector<Pose<Slider>> sliderPoses (std::initializer_list<double> values)
-{
-    std::vector<Pose<Slider>> poses;
-
-    for (double v : values)
-        poses.push_back (at (v));
-
-    poses.push_back (atWith (0.5, "hover", hover<Slider>));
-    poses.push_back (atWith (0.5, "disabled+hover", disabledHover<Slider>));
-    poses.push_back (atWith (0.5, "highlighted", highlight<Slider>));
-    return poses;
-}
-
-Row dualKnobRow()
-{
-    using Dual = VerazOrezarozuviSliderDual;
-    const std::function<std::unique_ptr<Dual>()> make = []
+    const auto at = [] (double v, const char* what, void (*then) (Knob&, MouseStage&)) -> Pose<Knob>
     {
-        auto s = std::make_unique<Dual> ("Denoise Dual");
-        s->setSliderStyle (juce::Slider::RotaryVerticalDrag);
-        s->setRange (0.0, 1.0, 0.01);
-        s->setSize (164, 162);
-        return s;
+        return { juce::String (what) + " " + juce::String (v, 2),
+                 [v, then] (Knob& s, MouseStage& stage) { s.setValue (v, juce::dontSendNotification); then (s, stage); } };
     };
 
-    const auto value = [] (double v) { return [v] (Dual& s, MouseStage&) { s.setValue (v, juce::dontSendNotification); }; };
+    std::vector<Pose<Knob>> poses;
 
-    return row<Dual> ("Dual knob", make, {
-        { "v 0.00", value (0.0) },
-        { "v 0.50", value (0.5) },
-        { "v 1.00", value (1.0) },
-        { "hover 0.50", [] (Dual& s, MouseStage& stage) { s.setValue (0.5); hover (s, stage); } },
-        { "disabled+hover", [] (Dual& s, MouseStage& stage) { s.setValue (0.5); disabledHover (s, stage); } },
-        { "highlighted", [] (Dual& s, MouseStage& stage) { s.setValue (0.5); highlight (s, stage); } },
-    });
+    for (double v : values)
+        poses.push_back (at (v, "v", asMade<Knob>));
+
+    poses.push_back (at (0.5, "hover", hover<Knob>));
+    poses.push_back (at (0.5, "disabled+hover", disabledHover<Knob>));
+    poses.push_back (at (0.5, "highlighted", highlight<Knob>));
+    return row<Knob> (title, make, poses);
 }
 
 //==============================================================================
@@ -304,11 +274,11 @@ Row alertRow (VerazOrezarozuviLookAndFeel& lnf)
 std::vector<Row> allRows (VerazOrezarozuviLookAndFeel& lnf)
 {
     return {
-        row<Slider> ("Knob (rotary)", slider (juce::Slider::RotaryVerticalDrag, 108, 108), sliderPoses ({ 0.0, 0.5, 1.0 })),
-        dualKnobRow(),
-        row<Slider> ("Balance bar", slider (juce::Slider::LinearBar, 102, 26), sliderPoses ({ 0.0, 0.5, 0.55, 0.56, 1.0 })),
-        row<Slider> ("Advanced bar", slider (juce::Slider::LinearHorizontal, 101, 17, 0.99), sliderPoses ({ 0.0, 0.5, 0.99 })),
-        row<Slider> ("Output fader", slider (juce::Slider::LinearVertical, 18, 123), sliderPoses ({ 0.0, 0.5, 1.0 })),
+        sliderRow ("Knob (rotary)", juce::Slider::RotaryVerticalDrag, 108, 108, { 0.0, 0.5, 1.0 }),
+        sliderRow<VerazOrezarozuviSliderDual> ("Dual knob", juce::Slider::RotaryVerticalDrag, 164, 162, { 0.0, 0.5, 1.0 }),
+        sliderRow ("Balance bar", juce::Slider::LinearBar, 102, 26, { 0.0, 0.5, 0.55, 0.56, 1.0 }),
+        sliderRow ("Advanced bar", juce::Slider::LinearHorizontal, 101, 17, { 0.0, 0.5, 0.99 }, 0.99),
+        sliderRow ("Output fader", juce::Slider::LinearVertical, 18, 123, { 0.0, 0.5, 1.0 }),
         denoiseTypeRow(),
         imageButtonRow<TavrikImageButton> ("Bypass", 88, 29, "header/byPassNormal.png", "header/byPassHover.png", "header/byPassActive.png"),
         imageButtonRow<TavrikImageButton> ("Adapt", 64, 29, "denoise/adaptNrml.png", "denoise/adaptHvr.png", "denoise/adaptActv.png"),
