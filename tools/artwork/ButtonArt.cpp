@@ -34,9 +34,7 @@ namespace
     {
         const auto r = imageArea (w, h);
         drawButtonFace (g, r, palette::spectrum, state);
-
-        const float ledWidth = 20.0f;
-        drawButtonLed (g, { r.getCentreX() - ledWidth * 0.5f, r.getBottom() - 5.0f, ledWidth, 2.0f }, palette::spectrum, state);
+        drawButtonLed (g, r, 20.0f, palette::spectrum, state);
 
         const float shift = state == ButtonState::active ? 0.5f : 0.0f;
         const auto colour = labelColour (palette::spectrum, state);
@@ -50,7 +48,7 @@ namespace
     {
         const auto r = imageArea (w, h);
         drawButtonFace (g, r, palette::value, state);
-        drawButtonLed (g, { r.getCentreX() - 12.0f, r.getBottom() - 5.0f, 24.0f, 2.0f }, palette::value, state);
+        drawButtonLed (g, r, 24.0f, palette::value, state);
 
         const float shift = state == ButtonState::active ? 0.5f : 0.0f;
         const auto colour = labelColour (palette::value, state);
