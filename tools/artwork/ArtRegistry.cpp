@@ -15,6 +15,19 @@ void ArtRegistry::add (const std::string& path, Painter painter)
     painters[path] = std::move (painter);
 }
 
+void ArtRegistry::add (const std::string& path, StillPainter painter)
+{
+    add (path, [painter = std::move (painter)] (juce::Graphics& g, int w, int h, float) { painter (g, w, h); });
+}
+
+void ArtRegistry::addStates (const std::string& normal, const std::string& hover, const std::string& active,
+                             const StatePainter& painter)
+{
+    add (normal, [painter] (juce::Graphics& g, int w, int h) { painter (g, w, h, ButtonState::normal); });
+    add (hover,  [painter] (juce::Graphics& g, int w, int h) { painter (g, w, h, ButtonState::hover); });
+    add (active, [painter] (juce::Graphics& g, int w, int h) { painter (g, w, h, ButtonState::active); });
+}
+
 const Painter* ArtRegistry::find (const std::string& path) const
 {
     auto it = painters.find (path);

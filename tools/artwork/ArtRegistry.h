@@ -4,6 +4,7 @@
 // adds its own images; the generator then checks that the registry and the
 // inventory name exactly the same files.
 
+#include "ArtStyle.h"
 #include "ArtworkInventory.h"
 
 #include <juce_graphics/juce_graphics.h>
@@ -20,10 +21,22 @@ namespace tavrik::artwork
 // control value the frame shows (0 ... 1); single images ignore it.
 using Painter = std::function<void (juce::Graphics&, int width, int height, float value)>;
 
+// Draws an image that shows no control value.
+using StillPainter = std::function<void (juce::Graphics&, int width, int height)>;
+
+// Draws one of a button's state images.
+using StatePainter = std::function<void (juce::Graphics&, int width, int height, ButtonState)>;
+
 class ArtRegistry
 {
 public:
     void add (const std::string& path, Painter painter);
+    void add (const std::string& path, StillPainter painter);
+
+    // The normal, hover and active images of one button.
+    void addStates (const std::string& normal, const std::string& hover, const std::string& active,
+                    const StatePainter& painter);
+
     const Painter* find (const std::string& path) const;
     const std::map<std::string, Painter>& all() const { return painters; }
 

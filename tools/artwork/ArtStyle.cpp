@@ -259,8 +259,10 @@ void drawButtonFace (juce::Graphics& g, juce::Rectangle<float> r, juce::Colour a
     }
 }
 
-void drawButtonLed (juce::Graphics& g, juce::Rectangle<float> bar, juce::Colour accent, ButtonState state)
+void drawButtonLed (juce::Graphics& g, juce::Rectangle<float> r, float width, juce::Colour accent, ButtonState state)
 {
+    const auto bar = juce::Rectangle<float> (r.getCentreX() - width * 0.5f, r.getBottom() - 5.0f, width, 2.0f);
+
     if (state == ButtonState::active)
     {
         drawBlurred (g, bar.getSmallestIntegerContainer(), 2.0f, 0.9f, [bar, accent] (juce::Graphics& lg)
@@ -295,10 +297,7 @@ void drawLabelledButton (juce::Graphics& g, juce::Rectangle<float> r, const juce
                          juce::Colour accent, ButtonState state, float fontHeight)
 {
     drawButtonFace (g, r, accent, state);
-
-    const float ledWidth = juce::jmin (r.getWidth() * 0.45f, 22.0f);
-    const auto led = juce::Rectangle<float> (r.getCentreX() - ledWidth * 0.5f, r.getBottom() - 5.0f, ledWidth, 2.0f);
-    drawButtonLed (g, led, accent, state);
+    drawButtonLed (g, r, juce::jmin (r.getWidth() * 0.45f, 22.0f), accent, state);
 
     const auto font = fittedFont (label, r.getWidth() - 8.0f, fontHeight, true, 0.06f);
     const auto textArea = r.withTrimmedBottom (5.0f).withTrimmedTop (1.0f);

@@ -66,6 +66,9 @@ public:
 
 enum class ButtonState { normal, hover, active };
 
+// The whole of an image of the given size, as the painters draw into it.
+inline juce::Rectangle<float> imageArea (int width, int height) { return { 0.0f, 0.0f, (float) width, (float) height }; }
+
 // A section panel of the window: raised slab, dark outline, light top edge.
 void drawPanel (juce::Graphics& g, juce::Rectangle<float> r, float radius = 5.0f);
 
@@ -76,11 +79,12 @@ void drawSectionTitle (juce::Graphics& g, juce::Rectangle<float> row, const juce
 // A recessed area (meter surround, diagram screen, plot).
 void drawWell (juce::Graphics& g, juce::Rectangle<float> r, float radius = 3.0f);
 
-// A push-button face in one of its three states, with the LED bar that says
-// "on" in the section's accent.
+// A push-button face in one of its three states, and the LED bar on it that
+// says "on" in the section's accent: `width` wide, centred, 3 px above the
+// face's bottom edge.
 void drawButtonFace (juce::Graphics& g, juce::Rectangle<float> r, juce::Colour accent,
                      ButtonState state, float radius = 3.0f);
-void drawButtonLed (juce::Graphics& g, juce::Rectangle<float> bar, juce::Colour accent, ButtonState state);
+void drawButtonLed (juce::Graphics& g, juce::Rectangle<float> r, float width, juce::Colour accent, ButtonState state);
 juce::Colour labelColour (juce::Colour accent, ButtonState state);
 
 // A complete labelled push button: face, LED bar along the bottom, label.

@@ -45,6 +45,15 @@ namespace
         g.fillRect (r.withY (r.getBottom()).withHeight (5.0f));
     }
 
+    // A section's panel with its title in a row along the top.
+    void drawTitledPanel (juce::Graphics& g, juce::Rectangle<int> panel, const juce::String& title, juce::Colour accent)
+    {
+        drawPanel (g, panel.toFloat());
+        drawSectionTitle (g, juce::Rectangle<float> ((float) panel.getX() + 9.0f, (float) panel.getY() + 5.0f,
+                                                     (float) panel.getWidth() - 18.0f, 13.0f),
+                          title, accent);
+    }
+
     // The recessed strip behind a row of buttons that belong together.
     void drawButtonWell (juce::Graphics& g, juce::Rectangle<int> r)
     {
@@ -75,10 +84,7 @@ namespace
     void drawKnobSection (juce::Graphics& g, juce::Rectangle<int> panel, const juce::String& title,
                           juce::Colour accent, int offset)
     {
-        drawPanel (g, panel.toFloat());
-        drawSectionTitle (g, juce::Rectangle<float> ((float) panel.getX() + 9.0f, (float) panel.getY() + 5.0f,
-                                                     (float) panel.getWidth() - 18.0f, 13.0f),
-                          title, accent);
+        drawTitledPanel (g, panel, title, accent);
         drawKnobHalo (g, denoiseKnobCentre.translated ((float) offset, 0.0f), accent);
 
         const auto modeBox = offset == 0 ? denoiseModeBox : dereverbModeBox;
@@ -152,10 +158,7 @@ namespace
 
     void drawSignalPathSection (juce::Graphics& g)
     {
-        drawPanel (g, signalPanel.toFloat());
-        drawSectionTitle (g, juce::Rectangle<float> ((float) signalPanel.getX() + 9.0f, (float) signalPanel.getY() + 5.0f,
-                                                     (float) signalPanel.getWidth() - 18.0f, 13.0f),
-                          "SIGNAL PATH", palette::signalPath);
+        drawTitledPanel (g, signalPanel, "SIGNAL PATH", palette::signalPath);
 
         // The diagram screen behind the path illustrations and the balance bar.
         const auto screen = juce::Rectangle<float>::leftTopRightBottom (20.0f, 324.0f, 180.0f, 462.0f);
@@ -176,14 +179,6 @@ namespace
         }
 
         drawButtonWell (g, juce::Rectangle<int> (29, 466, 142, 66));
-    }
-
-    void drawArtifactSection (juce::Graphics& g)
-    {
-        drawPanel (g, artifactPanel.toFloat());
-        drawSectionTitle (g, juce::Rectangle<float> ((float) artifactPanel.getX() + 9.0f, (float) artifactPanel.getY() + 5.0f,
-                                                     (float) artifactPanel.getWidth() - 18.0f, 13.0f),
-                          "ARTIFACT CONTROL", palette::artifact);
     }
 
     void drawGraphSection (juce::Graphics& g)
@@ -215,7 +210,7 @@ namespace
         drawKnobSection (g, denoisePanel, "DENOISE", palette::denoise, 0);
         drawKnobSection (g, dereverbPanel, "DEREVERB", palette::dereverb, dereverbOffset);
         drawOutputSection (g);
-        drawArtifactSection (g);
+        drawTitledPanel (g, artifactPanel, "ARTIFACT CONTROL", palette::artifact);
     }
 
     void paintAdvancedBackground (juce::Graphics& g, int w, int h)
@@ -261,9 +256,9 @@ namespace
 
 void addBackgroundArt (ArtRegistry& r)
 {
-    r.add ("bg.png", [] (juce::Graphics& g, int w, int h, float) { paintBackground (g, w, h); });
-    r.add ("bgAdvanced.png", [] (juce::Graphics& g, int w, int h, float) { paintAdvancedBackground (g, w, h); });
-    r.add ("qn/quenlor.png", [] (juce::Graphics& g, int w, int h, float) { paintStrip (g, w, h); });
+    r.add ("bg.png", paintBackground);
+    r.add ("bgAdvanced.png", paintAdvancedBackground);
+    r.add ("qn/quenlor.png", paintStrip);
 }
 
 } // namespace tavrik::artwork

@@ -12,24 +12,14 @@ namespace tavrik::artwork
 
 namespace
 {
-    constexpr ButtonState states[] = { ButtonState::normal, ButtonState::hover, ButtonState::active };
-
-    juce::Rectangle<float> full (int w, int h) { return { 0.0f, 0.0f, (float) w, (float) h }; }
-
     // Registers the three state images of one labelled push button.
     void addPushButton (ArtRegistry& r, const char* normal, const char* hover, const char* active,
                         const juce::String& label, juce::Colour accent, float fontHeight = 10.0f)
     {
-        const char* paths[] = { normal, hover, active };
-
-        for (int i = 0; i < 3; ++i)
+        r.addStates (normal, hover, active, [label, accent, fontHeight] (juce::Graphics& g, int w, int h, ButtonState state)
         {
-            const auto state = states[i];
-            r.add (paths[i], [label, accent, state, fontHeight] (juce::Graphics& g, int w, int h, float)
-            {
-                drawLabelledButton (g, full (w, h), label, accent, state, fontHeight);
-            });
-        }
+            drawLabelledButton (g, imageArea (w, h), label, accent, state, fontHeight);
+        });
     }
 
     juce::Path chainIcon (juce::Point<float> c)
@@ -42,11 +32,9 @@ namespace
 
     void paintLink (juce::Graphics& g, int w, int h, ButtonState state)
     {
-        const auto r = full (w, h);
+        const auto r = imageArea (w, h);
         drawButtonFace (g, r, palette::spectrum, state);
-
-        const float ledWidth = 20.0f;
-        drawButtonLed (g, { r.getCentreX() - ledWidth * 0.5f, r.getBottom() - 5.0f, ledWidth, 2.0f }, palette::spectrum, state);
+        drawButtonLed (g, r, 20.0f, palette::spectrum, state);
 
         const float shift = state == ButtonState::active ? 0.5f : 0.0f;
         const auto colour = labelColour (palette::spectrum, state);
@@ -58,9 +46,9 @@ namespace
 
     void paintAdvancedButton (juce::Graphics& g, int w, int h, ButtonState state)
     {
-        const auto r = full (w, h);
+        const auto r = imageArea (w, h);
         drawButtonFace (g, r, palette::value, state);
-        drawButtonLed (g, { r.getCentreX() - 12.0f, r.getBottom() - 5.0f, 24.0f, 2.0f }, palette::value, state);
+        drawButtonLed (g, r, 24.0f, palette::value, state);
 
         const float shift = state == ButtonState::active ? 0.5f : 0.0f;
         const auto colour = labelColour (palette::value, state);
@@ -106,7 +94,7 @@ namespace
     // right on a lit track and "ON".
     void paintSwitch (juce::Graphics& g, int w, int h, bool on, juce::Colour accent)
     {
-        const auto track = full (w, h).reduced (0.5f);
+        const auto track = imageArea (w, h).reduced (0.5f);
         const float radius = track.getHeight() * 0.5f;
 
         if (on)
@@ -164,7 +152,7 @@ namespace
     // curve it switches, lit in that curve's colour.
     void paintIndicator (juce::Graphics& g, int w, int h, juce::Colour curve, bool on)
     {
-        const auto pill = full (w, h).reduced (0.5f);
+        const auto pill = imageArea (w, h).reduced (0.5f);
         const float radius = pill.getHeight() * 0.5f;
 
         g.setColour (palette::shadow);
@@ -204,7 +192,7 @@ namespace
 
     void paintSolo (juce::Graphics& g, int w, int h, ButtonState state)
     {
-        const auto r = full (w, h).reduced (0.5f);
+        const auto r = imageArea (w, h).reduced (0.5f);
 
         if (state == ButtonState::active)
         {
@@ -230,7 +218,7 @@ namespace
 
     void paintClipLed (juce::Graphics& g, int w, int h, bool on)
     {
-        const auto r = full (w, h).reduced (0.5f);
+        const auto r = imageArea (w, h).reduced (0.5f);
         g.setColour (palette::shadow);
         g.fillRoundedRectangle (r, 2.0f);
 
@@ -280,35 +268,28 @@ void addButtonArt (ArtRegistry& r)
     addPushButton (r, "artifactControl/advanced/lowNorm.png", "artifactControl/advanced/lowHover.png",
                    "artifactControl/advanced/lowAct.png", "LOW", palette::artifact);
 
-    r.add ("buttons/linkNorm.png", [] (juce::Graphics& g, int w, int h, float) { paintLink (g, w, h, ButtonState::normal); });
-    r.add ("buttons/linkHov.png",  [] (juce::Graphics& g, int w, int h, float) { paintLink (g, w, h, ButtonState::hover); });
-    r.add ("buttons/linkAct.png",  [] (juce::Graphics& g, int w, int h, float) { paintLink (g, w, h, ButtonState::active); });
+    r.addStates ("buttons/linkNorm.png", "buttons/linkHov.png", "buttons/linkAct.png", paintLink);
+    r.addStates ("indications/advancedNrml.png", "indications/advancedHvr.png", "indications/advancedActv.png", paintAdvancedButton);
 
-    r.add ("indications/advancedNrml.png", [] (juce::Graphics& g, int w, int h, float) { paintAdvancedButton (g, w, h, ButtonState::normal); });
-    r.add ("indications/advancedHvr.png",  [] (juce::Graphics& g, int w, int h, float) { paintAdvancedButton (g, w, h, ButtonState::hover); });
-    r.add ("indications/advancedActv.png", [] (juce::Graphics& g, int w, int h, float) { paintAdvancedButton (g, w, h, ButtonState::active); });
+    r.add ("buttons/advanceNormal.png", [] (juce::Graphics& g, int w, int h) { paintCloseButton (g, w, h, false); });
+    r.add ("buttons/advancedHover.png", [] (juce::Graphics& g, int w, int h) { paintCloseButton (g, w, h, true); });
 
-    r.add ("buttons/advanceNormal.png", [] (juce::Graphics& g, int w, int h, float) { paintCloseButton (g, w, h, false); });
-    r.add ("buttons/advancedHover.png", [] (juce::Graphics& g, int w, int h, float) { paintCloseButton (g, w, h, true); });
+    r.add ("artifactControl/artifactOff.png", [] (juce::Graphics& g, int w, int h) { paintSwitch (g, w, h, false, palette::artifact); });
+    r.add ("artifactControl/artifactOn.png",  [] (juce::Graphics& g, int w, int h) { paintSwitch (g, w, h, true, palette::artifact); });
+    r.add ("artifactControl/advanced/offActive.png", [] (juce::Graphics& g, int w, int h) { paintSwitch (g, w, h, false, palette::artifact); });
+    r.add ("artifactControl/advanced/onActive.png",  [] (juce::Graphics& g, int w, int h) { paintSwitch (g, w, h, true, palette::artifact); });
 
-    r.add ("artifactControl/artifactOff.png", [] (juce::Graphics& g, int w, int h, float) { paintSwitch (g, w, h, false, palette::artifact); });
-    r.add ("artifactControl/artifactOn.png",  [] (juce::Graphics& g, int w, int h, float) { paintSwitch (g, w, h, true, palette::artifact); });
-    r.add ("artifactControl/advanced/offActive.png", [] (juce::Graphics& g, int w, int h, float) { paintSwitch (g, w, h, false, palette::artifact); });
-    r.add ("artifactControl/advanced/onActive.png",  [] (juce::Graphics& g, int w, int h, float) { paintSwitch (g, w, h, true, palette::artifact); });
+    r.add ("indications/indicOff.png", [] (juce::Graphics& g, int w, int h) { paintIndicator (g, w, h, palette::textDim, false); });
+    r.add ("indications/noiseBut.png",  [] (juce::Graphics& g, int w, int h) { paintIndicator (g, w, h, palette::curveNoise, true); });
+    r.add ("indications/reverbBut.png", [] (juce::Graphics& g, int w, int h) { paintIndicator (g, w, h, palette::curveReverb, true); });
+    r.add ("indications/fusionBut.png", [] (juce::Graphics& g, int w, int h) { paintIndicator (g, w, h, palette::curveDiff, true); });
+    r.add ("indications/dryBut.png",    [] (juce::Graphics& g, int w, int h) { paintIndicator (g, w, h, palette::curveDry, true); });
+    r.add ("indications/wetBut.png",    [] (juce::Graphics& g, int w, int h) { paintIndicator (g, w, h, palette::curveWet, true); });
 
-    r.add ("indications/indicOff.png", [] (juce::Graphics& g, int w, int h, float) { paintIndicator (g, w, h, palette::textDim, false); });
-    r.add ("indications/noiseBut.png",  [] (juce::Graphics& g, int w, int h, float) { paintIndicator (g, w, h, palette::curveNoise, true); });
-    r.add ("indications/reverbBut.png", [] (juce::Graphics& g, int w, int h, float) { paintIndicator (g, w, h, palette::curveReverb, true); });
-    r.add ("indications/fusionBut.png", [] (juce::Graphics& g, int w, int h, float) { paintIndicator (g, w, h, palette::curveDiff, true); });
-    r.add ("indications/dryBut.png",    [] (juce::Graphics& g, int w, int h, float) { paintIndicator (g, w, h, palette::curveDry, true); });
-    r.add ("indications/wetBut.png",    [] (juce::Graphics& g, int w, int h, float) { paintIndicator (g, w, h, palette::curveWet, true); });
+    r.addStates ("spectrum/normal.png", "spectrum/hover.png", "spectrum/active.png", paintSolo);
 
-    r.add ("spectrum/normal.png", [] (juce::Graphics& g, int w, int h, float) { paintSolo (g, w, h, ButtonState::normal); });
-    r.add ("spectrum/hover.png",  [] (juce::Graphics& g, int w, int h, float) { paintSolo (g, w, h, ButtonState::hover); });
-    r.add ("spectrum/active.png", [] (juce::Graphics& g, int w, int h, float) { paintSolo (g, w, h, ButtonState::active); });
-
-    r.add ("output/clip.png",   [] (juce::Graphics& g, int w, int h, float) { paintClipLed (g, w, h, false); });
-    r.add ("output/clipOn.png", [] (juce::Graphics& g, int w, int h, float) { paintClipLed (g, w, h, true); });
+    r.add ("output/clip.png",   [] (juce::Graphics& g, int w, int h) { paintClipLed (g, w, h, false); });
+    r.add ("output/clipOn.png", [] (juce::Graphics& g, int w, int h) { paintClipLed (g, w, h, true); });
 }
 
 } // namespace tavrik::artwork

@@ -69,7 +69,7 @@ namespace
 
     void paintBypass (juce::Graphics& g, int w, int h, ButtonState state)
     {
-        const auto r = juce::Rectangle<float> (0.0f, 0.0f, (float) w, (float) h);
+        const auto r = imageArea (w, h);
         drawButtonFace (g, r, palette::bypass, state);
 
         const auto iconColour = state == ButtonState::active ? palette::bypass.interpolatedWith (juce::Colours::white, 0.15f)
@@ -92,7 +92,7 @@ namespace
 
     void paintAB (juce::Graphics& g, int w, int h, bool bActive)
     {
-        const auto r = juce::Rectangle<float> (0.0f, 0.0f, (float) w, (float) h);
+        const auto r = imageArea (w, h);
         g.setColour (palette::shadow);
         g.fillRoundedRectangle (r, 3.0f);
 
@@ -180,17 +180,15 @@ namespace
 
 void addHeaderArt (ArtRegistry& r)
 {
-    r.add ("header/tavrikBtn.png", [] (juce::Graphics& g, int w, int h, float) { paintProductLogo (g, w, h); });
-    r.add ("header/compName.png", [] (juce::Graphics& g, int w, int h, float) { paintMakerName (g, w, h); });
-    r.add ("header/byPassNormal.png", [] (juce::Graphics& g, int w, int h, float) { paintBypass (g, w, h, ButtonState::normal); });
-    r.add ("header/byPassHover.png",  [] (juce::Graphics& g, int w, int h, float) { paintBypass (g, w, h, ButtonState::hover); });
-    r.add ("header/byPassActive.png", [] (juce::Graphics& g, int w, int h, float) { paintBypass (g, w, h, ButtonState::active); });
-    r.add ("ab/activeA.png", [] (juce::Graphics& g, int w, int h, float) { paintAB (g, w, h, false); });
-    r.add ("ab/activeB.png", [] (juce::Graphics& g, int w, int h, float) { paintAB (g, w, h, true); });
-    r.add ("qn/Logo.png",        [] (juce::Graphics& g, int w, int h, float) { paintDistributorLogo (g, w, h, false); });
-    r.add ("qn/LogoClicked.png", [] (juce::Graphics& g, int w, int h, float) { paintDistributorLogo (g, w, h, true); });
-    r.add ("qn/HelpIcon.png",        [] (juce::Graphics& g, int w, int h, float) { paintHelpIcon (g, w, h, false); });
-    r.add ("qn/HelpIconClicked.png", [] (juce::Graphics& g, int w, int h, float) { paintHelpIcon (g, w, h, true); });
+    r.add ("header/tavrikBtn.png", paintProductLogo);
+    r.add ("header/compName.png", paintMakerName);
+    r.addStates ("header/byPassNormal.png", "header/byPassHover.png", "header/byPassActive.png", paintBypass);
+    r.add ("ab/activeA.png", [] (juce::Graphics& g, int w, int h) { paintAB (g, w, h, false); });
+    r.add ("ab/activeB.png", [] (juce::Graphics& g, int w, int h) { paintAB (g, w, h, true); });
+    r.add ("qn/Logo.png",        [] (juce::Graphics& g, int w, int h) { paintDistributorLogo (g, w, h, false); });
+    r.add ("qn/LogoClicked.png", [] (juce::Graphics& g, int w, int h) { paintDistributorLogo (g, w, h, true); });
+    r.add ("qn/HelpIcon.png",        [] (juce::Graphics& g, int w, int h) { paintHelpIcon (g, w, h, false); });
+    r.add ("qn/HelpIconClicked.png", [] (juce::Graphics& g, int w, int h) { paintHelpIcon (g, w, h, true); });
 }
 
 } // namespace tavrik::artwork

@@ -267,7 +267,7 @@ void addKnobArt (ArtRegistry& r)
     r.add ("knob/singleKnobHover.png",  [] (juce::Graphics& g, int w, int, float v) { paintMainKnob (g, w, v, true); });
     r.add ("knob/dualKnobNormal.png",   [] (juce::Graphics& g, int w, int, float v) { paintDualRing (g, w, v, false); });
     r.add ("knob/dualKnobHover.png",    [] (juce::Graphics& g, int w, int, float v) { paintDualRing (g, w, v, true); });
-    r.add ("knob/single knob base.png", [] (juce::Graphics& g, int w, int h, float) { paintKnobBase (g, w, h); });
+    r.add ("knob/single knob base.png", paintKnobBase);
     r.add ("spectrum/spectrumKnob.png", [] (juce::Graphics& g, int w, int, float v) { paintIntensityKnob (g, w, v); });
 }
 

@@ -10,8 +10,6 @@ namespace tavrik::artwork
 
 namespace
 {
-    juce::Rectangle<float> full (int w, int h) { return { 0.0f, 0.0f, (float) w, (float) h }; }
-
     // A block title of the advanced panel: centred spaced capitals in the
     // section colour over a hairline that fades out to both sides.
     void paintBlockTitle (juce::Graphics& g, int w, int h, const juce::String& text, juce::Colour accent)
@@ -37,13 +35,13 @@ namespace
                        juce::Justification just = juce::Justification::centred)
     {
         const auto font = fittedFont (text, (float) w - 1.0f, 9.5f, false, 0.06f);
-        drawText (g, text, full (w, h), font, colour, just, 0.06f);
+        drawText (g, text, imageArea (w, h), font, colour, just, 0.06f);
     }
 
     // The small end marks next to a bar: "fast", "slow", "min", "max".
     void paintEndMark (juce::Graphics& g, int w, int h, const juce::String& text, juce::Justification just)
     {
-        drawText (g, text, full (w, h).reduced (1.0f, 0.0f), ArtFonts::regular (9.0f), palette::textDim, just);
+        drawText (g, text, imageArea (w, h).reduced (1.0f, 0.0f), ArtFonts::regular (9.0f), palette::textDim, just);
     }
 
     void paintTwoLines (juce::Graphics& g, int w, int h, const juce::String& first, const juce::String& second)
@@ -56,7 +54,7 @@ namespace
 
     void paintToggleCaption (juce::Graphics& g, int w, int h, const juce::String& text)
     {
-        drawText (g, text, full (w, h).withTrimmedLeft (4.0f), ArtFonts::bold (8.5f), palette::textMid,
+        drawText (g, text, imageArea (w, h).withTrimmedLeft (4.0f), ArtFonts::bold (8.5f), palette::textMid,
                   juce::Justification::centredLeft, 0.08f);
     }
 
@@ -71,22 +69,22 @@ namespace
 
     void addCaption (ArtRegistry& r, const char* path, const juce::String& text, juce::Colour colour = palette::textMid)
     {
-        r.add (path, [text, colour] (juce::Graphics& g, int w, int h, float) { paintCaption (g, w, h, text, colour); });
+        r.add (path, [text, colour] (juce::Graphics& g, int w, int h) { paintCaption (g, w, h, text, colour); });
     }
 
     void addEndMark (ArtRegistry& r, const char* path, const juce::String& text, juce::Justification just)
     {
-        r.add (path, [text, just] (juce::Graphics& g, int w, int h, float) { paintEndMark (g, w, h, text, just); });
+        r.add (path, [text, just] (juce::Graphics& g, int w, int h) { paintEndMark (g, w, h, text, just); });
     }
 
     void addTitle (ArtRegistry& r, const char* path, const juce::String& text, juce::Colour accent)
     {
-        r.add (path, [text, accent] (juce::Graphics& g, int w, int h, float) { paintBlockTitle (g, w, h, text, accent); });
+        r.add (path, [text, accent] (juce::Graphics& g, int w, int h) { paintBlockTitle (g, w, h, text, accent); });
     }
 
     void addToggleCaption (ArtRegistry& r, const char* path, const juce::String& text)
     {
-        r.add (path, [text] (juce::Graphics& g, int w, int h, float) { paintToggleCaption (g, w, h, text); });
+        r.add (path, [text] (juce::Graphics& g, int w, int h) { paintToggleCaption (g, w, h, text); });
     }
 }
 
@@ -120,7 +118,7 @@ void addLabelArt (ArtRegistry& r)
     addCaption (r, "artifactControl/advanced/procintens.png", "PROCESS INTENSITY");
     addEndMark (r, "artifactControl/advanced/min.png", "min", right);
     addEndMark (r, "artifactControl/advanced/max.png", "max", left);
-    r.add ("artifactControl/advanced/impuls.png", [] (juce::Graphics& g, int w, int h, float)
+    r.add ("artifactControl/advanced/impuls.png", [] (juce::Graphics& g, int w, int h)
     {
         paintTwoLines (g, w, h, "IMPULSIVE", "SOUND");
     });
@@ -132,7 +130,7 @@ void addLabelArt (ArtRegistry& r)
     addToggleCaption (r, "indications/dryLabel.png", "DRY");
     addToggleCaption (r, "indications/wetLabel.png", "WET");
 
-    r.add ("signalPath/PARALLEL/parallelLabel.png", [] (juce::Graphics& g, int w, int h, float) { paintBalanceEnds (g, w, h); });
+    r.add ("signalPath/PARALLEL/parallelLabel.png", paintBalanceEnds);
 }
 
 } // namespace tavrik::artwork

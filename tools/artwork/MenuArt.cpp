@@ -36,7 +36,7 @@ namespace
     {
         g.fillAll (juce::Colour (0xff1c1f23));
 
-        const auto r = juce::Rectangle<float> (0.0f, 0.0f, (float) w, (float) h);
+        const auto r = imageArea (w, h);
         g.setColour (palette::shadow);
         g.fillRoundedRectangle (r, 3.0f);
 
@@ -88,7 +88,7 @@ namespace
     // The value bubble: title in rows 7..16, value in rows 23..33.
     void paintBubble (juce::Graphics& g, int w, int h)
     {
-        const auto r = juce::Rectangle<float> (0.0f, 0.0f, (float) w, (float) h).reduced (0.5f);
+        const auto r = imageArea (w, h).reduced (0.5f);
 
         g.setGradientFill (juce::ColourGradient (juce::Colour (0xf0252a31), 0.0f, 0.0f,
                                                  juce::Colour (0xf0121417), 0.0f, (float) h, false));
@@ -107,13 +107,13 @@ namespace
 
 void addMenuArt (ArtRegistry& r)
 {
-    r.add ("combo box/normal.png",     [] (juce::Graphics& g, int w, int h, float) { paintTextButtonFace (g, w, h, false); });
-    r.add ("combo box/hover.png",      [] (juce::Graphics& g, int w, int h, float) { paintTextButtonFace (g, w, h, true); });
-    r.add ("combo box/middle.png",     [] (juce::Graphics& g, int w, int h, float) { paintMenuItem (g, w, h, false, false); });
-    r.add ("combo box/hoverItem.png",  [] (juce::Graphics& g, int w, int h, float) { paintMenuItem (g, w, h, true, false); });
-    r.add ("combo box/middleSubF.png", [] (juce::Graphics& g, int w, int h, float) { paintMenuItem (g, w, h, false, true); });
-    r.add ("combo box/subMenu.png",    [] (juce::Graphics& g, int w, int h, float) { paintMenuItem (g, w, h, true, true); });
-    r.add ("tooltip.png",              [] (juce::Graphics& g, int w, int h, float) { paintBubble (g, w, h); });
+    r.add ("combo box/normal.png",     [] (juce::Graphics& g, int w, int h) { paintTextButtonFace (g, w, h, false); });
+    r.add ("combo box/hover.png",      [] (juce::Graphics& g, int w, int h) { paintTextButtonFace (g, w, h, true); });
+    r.add ("combo box/middle.png",     [] (juce::Graphics& g, int w, int h) { paintMenuItem (g, w, h, false, false); });
+    r.add ("combo box/hoverItem.png",  [] (juce::Graphics& g, int w, int h) { paintMenuItem (g, w, h, true, false); });
+    r.add ("combo box/middleSubF.png", [] (juce::Graphics& g, int w, int h) { paintMenuItem (g, w, h, false, true); });
+    r.add ("combo box/subMenu.png",    [] (juce::Graphics& g, int w, int h) { paintMenuItem (g, w, h, true, true); });
+    r.add ("tooltip.png",              paintBubble);
 }
 
 } // namespace tavrik::artwork

@@ -56,12 +56,12 @@ namespace
 
 void addMeterArt (ArtRegistry& r)
 {
-    r.add ("output/base.png", [] (juce::Graphics& g, int w, int, float) { paintColumn (g, w, false); });
-    r.add ("output/l.png",    [] (juce::Graphics& g, int w, int, float) { paintColumn (g, w, true); });
+    r.add ("output/base.png", [] (juce::Graphics& g, int w, int) { paintColumn (g, w, false); });
+    r.add ("output/l.png",    [] (juce::Graphics& g, int w, int) { paintColumn (g, w, true); });
 
     // The bottom LED is the lit column's bottom rows, so that it joins the
     // column seamlessly.
-    r.add ("output/ledStart.png", [] (juce::Graphics& g, int w, int h, float)
+    r.add ("output/ledStart.png", [] (juce::Graphics& g, int w, int h)
     {
         g.setOrigin (0, h - columnHeight);
         paintColumn (g, w, true);

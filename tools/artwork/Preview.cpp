@@ -64,14 +64,6 @@ namespace
             g.setOpacity (alpha);
             g.drawImage (s, dest.getX(), dest.getY(), dest.getWidth(), dest.getHeight(), 0, index * side, s.getWidth(), side);
         }
-
-        void text (const juce::String& t, juce::Rectangle<float> r, const juce::Font& f, juce::Colour c,
-                   juce::Justification j = juce::Justification::centred) const
-        {
-            g.setFont (f);
-            g.setColour (c);
-            g.drawText (t, r, j, false);
-        }
     };
 
     // The advanced-panel bar look (101 x 17 component).
@@ -174,8 +166,8 @@ namespace
     {
         s.stretched ("tooltip.png", bounds);
         const auto b = bounds.toFloat();
-        s.text (title, { b.getX(), b.getY() + 7.0f, b.getWidth(), 10.0f }, ArtFonts::bold (11.0f), juce::Colours::snow);
-        s.text (value, { b.getX(), b.getY() + 23.0f, b.getWidth(), 11.0f }, ArtFonts::regular (11.0f), juce::Colours::snow);
+        drawText (s.g, title, { b.getX(), b.getY() + 7.0f, b.getWidth(), 10.0f }, ArtFonts::bold (11.0f), juce::Colours::snow);
+        drawText (s.g, value, { b.getX(), b.getY() + 23.0f, b.getWidth(), 11.0f }, ArtFonts::regular (11.0f), juce::Colours::snow);
     }
 
     // A made-up spectrum, drawn the way the display draws its curves.
@@ -280,8 +272,8 @@ namespace
                 s.frame ("spectrum/spectrumKnob.png", { 0, 0, 26, 26 }, values[band]);
 
                 if (band == 1 || variant == 1)
-                    s.text (juce::String ((int) (values[band] * 100)) + " %", { 26.0f, 5.0f, 50.0f, 20.0f },
-                            ArtFonts::bold (12.0f), juce::Colours::white);
+                    drawText (s.g, juce::String ((int) (values[band] * 100)) + " %", { 26.0f, 5.0f, 50.0f, 20.0f },
+                              ArtFonts::bold (12.0f), juce::Colours::white);
             });
 
             const int sx = band == 0 ? 10 : (int) (25 + grips[band - 1]);
@@ -315,7 +307,7 @@ namespace
         s.natural (variant == 0 ? "header/byPassNormal.png" : "header/byPassActive.png", bypassButton.getX() + 1, bypassButton.getY() + 3);
         s.stretched (variant == 0 ? "ab/activeA.png" : "ab/activeB.png", abButton);
         s.stretched (variant == 0 ? "combo box/normal.png" : "combo box/hover.png", presetButton);
-        s.text (variant == 0 ? "Default" : "Voice Over *", presetButton.toFloat(), ArtFonts::regular (14.0f), juce::Colours::white);
+        drawText (s.g, variant == 0 ? "Default" : "Voice Over *", presetButton.toFloat(), ArtFonts::regular (14.0f), juce::Colours::white);
         s.stretched ("header/compName.png", companyButton);
 
         s.stretched ("qn/quenlor.png", strip);
@@ -427,7 +419,7 @@ namespace
             const auto button = denoiseTypeButton.translated (W, 0);
             const auto& face = s.img ("combo box/normal.png");
             s.stretched ("combo box/normal.png", button.withHeight (face.getHeight()), dnAlpha);
-            s.text ("Type A", button.toFloat(), ArtFonts::regular (14.0f), juce::Colours::white.withAlpha (dnAlpha));
+            drawText (s.g, "Type A", button.toFloat(), ArtFonts::regular (14.0f), juce::Colours::white.withAlpha (dnAlpha));
         }
 
         label ("dereverb/advanced/labelDerev.png", dereverbBlock, 17, 22, drAlpha);

@@ -31,6 +31,16 @@ namespace
         g.drawEllipse (c.x - 3.0f, c.y - 3.0f, 6.0f, 6.0f, 1.5f);
     }
 
+    // The input terminal on the left edge and its wire to the first stage.
+    void drawInput (juce::Graphics& g, float toX, float y)
+    {
+        juce::Path wire;
+        wire.startNewSubPath (8.0f, y);
+        wire.lineTo (toX, y);
+        strokeWire (g, wire);
+        drawTerminal (g, { 6.0f, y });
+    }
+
     void drawArrow (juce::Graphics& g, float fromX, float toX, float y)
     {
         juce::Path line;
@@ -63,12 +73,8 @@ namespace
         const float cy = (float) h * 0.5f;
         const auto stage = juce::Rectangle<float> (34.0f, cy - 11.0f, 36.0f, 22.0f);
 
-        juce::Path in;
-        in.startNewSubPath (8.0f, cy);
-        in.lineTo (stage.getX(), cy);
-        strokeWire (g, in);
+        drawInput (g, stage.getX(), cy);
         drawArrow (g, stage.getRight(), (float) w - 4.0f, cy);
-        drawTerminal (g, { 6.0f, cy });
         drawStage (g, stage, name, accent);
     }
 
@@ -78,13 +84,9 @@ namespace
         const auto dn = juce::Rectangle<float> (22.0f, cy - 11.0f, 34.0f, 22.0f);
         const auto dr = juce::Rectangle<float> (68.0f, cy - 11.0f, 34.0f, 22.0f);
 
-        juce::Path wires;
-        wires.startNewSubPath (8.0f, cy);
-        wires.lineTo (dn.getX(), cy);
-        strokeWire (g, wires);
+        drawInput (g, dn.getX(), cy);
         drawArrow (g, dn.getRight(), dr.getX(), cy);
         drawArrow (g, dr.getRight(), (float) w - 3.0f, cy);
-        drawTerminal (g, { 6.0f, cy });
         drawStage (g, dn, "DN", palette::denoise);
         drawStage (g, dr, "DR", palette::dereverb);
     }
@@ -134,10 +136,10 @@ namespace
 
 void addSignalPathArt (ArtRegistry& r)
 {
-    r.add ("signalPath/DN/dnActive.png", [] (juce::Graphics& g, int w, int h, float) { paintSingleStage (g, w, h, "DN", palette::denoise); });
-    r.add ("signalPath/DR/derevActive.png", [] (juce::Graphics& g, int w, int h, float) { paintSingleStage (g, w, h, "DR", palette::dereverb); });
-    r.add ("signalPath/CASCADE/cascadeActive.png", [] (juce::Graphics& g, int w, int h, float) { paintCascade (g, w, h); });
-    r.add ("signalPath/PARALLEL/parallelActive.png", [] (juce::Graphics& g, int w, int h, float) { paintParallel (g, w, h); });
+    r.add ("signalPath/DN/dnActive.png", [] (juce::Graphics& g, int w, int h) { paintSingleStage (g, w, h, "DN", palette::denoise); });
+    r.add ("signalPath/DR/derevActive.png", [] (juce::Graphics& g, int w, int h) { paintSingleStage (g, w, h, "DR", palette::dereverb); });
+    r.add ("signalPath/CASCADE/cascadeActive.png", paintCascade);
+    r.add ("signalPath/PARALLEL/parallelActive.png", paintParallel);
 }
 
 } // namespace tavrik::artwork

@@ -84,7 +84,7 @@ namespace
 
     void paintBarLed (juce::Graphics& g, int w, int h)
     {
-        drawLedBar (g, juce::Rectangle<float> (0.0f, 0.0f, (float) w, (float) h), palette::value, true);
+        drawLedBar (g, imageArea (w, h), palette::value, true);
     }
 
     void paintBarKnob (juce::Graphics& g, int w, int)
@@ -109,12 +109,12 @@ namespace
 
     void paintBalanceLed (juce::Graphics& g, int w, int h)
     {
-        drawLedBar (g, juce::Rectangle<float> (0.0f, 0.0f, (float) w, (float) h), palette::signalPath, false);
+        drawLedBar (g, imageArea (w, h), palette::signalPath, false);
     }
 
     void paintBalanceMiddle (juce::Graphics& g, int w, int h)
     {
-        drawLedBar (g, juce::Rectangle<float> (0.0f, 0.0f, (float) w, (float) h),
+        drawLedBar (g, imageArea (w, h),
                     palette::signalPath.interpolatedWith (juce::Colours::white, 0.6f), false);
     }
 
@@ -168,19 +168,19 @@ namespace
 
 void addSliderArt (ArtRegistry& r)
 {
-    r.add ("dereverb/advanced/sliderBase.png", [] (juce::Graphics& g, int w, int h, float) { paintBarBase (g, w, h); });
-    r.add ("dereverb/advanced/sliderLed.png",  [] (juce::Graphics& g, int w, int h, float) { paintBarLed (g, w, h); });
-    r.add ("dereverb/advanced/sliderKnob.png", [] (juce::Graphics& g, int w, int h, float) { paintBarKnob (g, w, h); });
+    r.add ("dereverb/advanced/sliderBase.png", paintBarBase);
+    r.add ("dereverb/advanced/sliderLed.png",  paintBarLed);
+    r.add ("dereverb/advanced/sliderKnob.png", paintBarKnob);
 
-    r.add ("signalPath/PARALLEL/sliderBase.png", [] (juce::Graphics& g, int w, int h, float) { paintBalanceBase (g, w, h); });
-    r.add ("signalPath/PARALLEL/sliderLed.png",  [] (juce::Graphics& g, int w, int h, float) { paintBalanceLed (g, w, h); });
-    r.add ("signalPath/PARALLEL/ledMiddle.png",  [] (juce::Graphics& g, int w, int h, float) { paintBalanceMiddle (g, w, h); });
-    r.add ("signalPath/PARALLEL/sliderKnob.png", [] (juce::Graphics& g, int w, int h, float) { paintBalanceKnob (g, w, h); });
+    r.add ("signalPath/PARALLEL/sliderBase.png", paintBalanceBase);
+    r.add ("signalPath/PARALLEL/sliderLed.png",  paintBalanceLed);
+    r.add ("signalPath/PARALLEL/ledMiddle.png",  paintBalanceMiddle);
+    r.add ("signalPath/PARALLEL/sliderKnob.png", paintBalanceKnob);
 
-    r.add ("output/volumeSlider.png",   [] (juce::Graphics& g, int w, int h, float) { paintFaderTrack (g, w, h); });
-    r.add ("output/volumeLed.png",      [] (juce::Graphics& g, int w, int h, float) { paintFaderLed (g, w, h); });
-    r.add ("output/volumeLedStart.png", [] (juce::Graphics& g, int w, int h, float) { paintFaderLedStart (g, w, h); });
-    r.add ("output/volumeKnob.png",     [] (juce::Graphics& g, int w, int h, float) { paintFaderKnob (g, w, h); });
+    r.add ("output/volumeSlider.png",   paintFaderTrack);
+    r.add ("output/volumeLed.png",      paintFaderLed);
+    r.add ("output/volumeLedStart.png", paintFaderLedStart);
+    r.add ("output/volumeKnob.png",     paintFaderKnob);
 }
 
 } // namespace tavrik::artwork

@@ -106,7 +106,7 @@ namespace
     // its left 35 pixels, and a small grip at its right end says "drag me".
     void paintBadge (juce::Graphics& g, int w, int h)
     {
-        const auto pill = juce::Rectangle<float> (0.0f, 0.0f, (float) w, (float) h).reduced (0.5f);
+        const auto pill = imageArea (w, h).reduced (0.5f);
         const float radius = pill.getHeight() * 0.5f;
 
         g.setColour (juce::Colour (0xf20b0e12));
@@ -148,10 +148,10 @@ namespace
 
 void addSpectrumArt (ArtRegistry& r)
 {
-    r.add ("spectrum/metrics.png",   [] (juce::Graphics& g, int w, int h, float) { paintMetrics (g, w, h); });
-    r.add ("spectrum/dbLabel.png",   [] (juce::Graphics& g, int w, int h, float) { paintBadge (g, w, h); });
-    r.add ("spectrum/hoverMask.png", [] (juce::Graphics& g, int w, int h, float) { paintMask (g, w, h); });
-    r.add ("spectrum/grip.png",      [] (juce::Graphics& g, int w, int h, float) { paintGripCursor (g, w, h); });
+    r.add ("spectrum/metrics.png",   paintMetrics);
+    r.add ("spectrum/dbLabel.png",   paintBadge);
+    r.add ("spectrum/hoverMask.png", paintMask);
+    r.add ("spectrum/grip.png",      paintGripCursor);
 }
 
 } // namespace tavrik::artwork

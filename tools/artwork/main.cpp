@@ -167,10 +167,6 @@ int run (int argc, char* argv[])
         return 1;
 
     const auto rendered = renderInventory (registry);
-    ImageSet images;
-
-    for (size_t i = 0; i < artworkCount; ++i)
-        images[artworkInventory[i].path] = rendered[i];
 
     if (options.outDir != juce::File())
     {
@@ -203,6 +199,11 @@ int run (int argc, char* argv[])
 
     if (options.previewFile != juce::File())
     {
+        ImageSet images;
+
+        for (size_t i = 0; i < artworkCount; ++i)
+            images[artworkInventory[i].path] = rendered[i];
+
         auto preview = composePreview (images, options.variant);
 
         if (! options.crop.isEmpty())

@@ -70,7 +70,10 @@ Row row (juce::String title, std::function<std::unique_ptr<Control>()> make, std
 // The highlight colour the host would send (any visible colour).
 inline const juce::Colour hostHighlight { 0xffff9020 };
 
-// Poses shared by most rows.
+// Poses shared by most rows; asMade leaves the control as it was made.
+template <typename Control>
+void asMade (Control&, MouseStage&)              {}
+
 template <typename Control>
 void hover (Control& c, MouseStage& stage)       { stage.moveMouseToCentreOf (c); }
 

@@ -21,68 +21,62 @@ juce::Image art (const char* path)
     return TavrikArtwork::load (juce::String ("./Resources/") + path);
 }
 
-//==============================================================================
-// Sliders: one factory per look, with the editor's sizes and ranges.
-std::function<std::unique_ptr<VerazOrezarozuviSlider>()> slider (juce::Slider::SliderStyle style, int w, int h, double max = 1.0)
+// A control made with its default constructor, at its editor size.
+template <typename Control>
+std::function<std::unique_ptr<Control>()> sized (int w, int h)
 {
-    return [=]
+    return [w, h]
     {
-        auto s = std::make_unique<VerazOrezarozuviSlider> ("Slider");
+        auto c = std::make_unique<Control>();
+        c->setSize (w, h);
+        return c;
+    };
+}
+
+// One row from the cells of several, for controls that differ in how they
+// are made (text, size, kind) rather than in how they are posed.
+Row joined (juce::String title, std::initializer_list<Row> parts)
+{
+    Row r { std::move (title), {} };
+
+    for (const auto& part : parts)
+        r.cells.insert (r.cells.end(), part.cells.begin(), part.cells.end());
+
+    return r;
+}
+
+//==============================================================================
+// A slider row (the ordinary slider in each of its looks, or the dual ring):
+// the editor's size and range, each of the values, then hover, disabled and
+// highlighted at the middle value.
+template <typename Knob = VerazOrezarozuviSlider>
+Row sliderRow (const char* title, juce::Slider::SliderStyle style, int w, int h, std::initializer_list<double> values,
+               double max = 1.0)
+{
+    const std::function<std::unique_ptr<Knob>()> make = [=]
+    {
+        auto s = std::make_unique<Knob> ("Slider");
         s->setSliderStyle (style);
         s->setRange (0.0, max, 0.01);
         s->setSize (w, h);
         return s;
     };
-}
 
-using Slider = VerazOrezarozuviSlider;
-
-Pose<Slider> at (double v)
-{
-    return { "v " + juce::String (v, 2), [v] (Slider& s, MouseStage&) { s.setValue (v, juce::dontSendNotification); } };
-}
-
-Pose<Slider> atWith (double v, const char* what, void (*extra) (Slider&, MouseStage&))
-{
-    return { juce::String (what) + " " + juce::String (v, 2),
-             [v, extra] (Slider& s, MouseStage& stage) { s.setValue (v, juce::dontSendNotification); extra (s, stage); } };
-}
-
-std::vector<Pose<Slider>> sliderPoses (std::initializer_list<double> values)
-{
-    std::vector<Pose<Slider>> poses;
-
-    for (double v : values)
-        poses.push_back (at (v));
-
-    poses.push_back (atWith (0.5, "hover", hover<Slider>));
-    poses.push_back (atWith (0.5, "disabled+hover", disabledHover<Slider>));
-    poses.push_back (atWith (0.5, "highlighted", highlight<Slider>));
-    return poses;
-}
-
-Row dualKnobRow()
-{
-    using Dual = VerazOrezarozuviSliderDual;
-    const std::function<std::unique_ptr<Dual>()> make = []
+    const auto at = [] (double v, const char* what, void (*then) (Knob&, MouseStage&)) -> Pose<Knob>
     {
-        auto s = std::make_unique<Dual> ("Denoise Dual");
-        s->setSliderStyle (juce::Slider::RotaryVerticalDrag);
-        s->setRange (0.0, 1.0, 0.01);
-        s->setSize (164, 162);
-        return s;
+        return { juce::String (what) + " " + juce::String (v, 2),
+                 [v, then] (Knob& s, MouseStage& stage) { s.setValue (v, juce::dontSendNotification); then (s, stage); } };
     };
 
-    const auto value = [] (double v) { return [v] (Dual& s, MouseStage&) { s.setValue (v, juce::dontSendNotification); }; };
+    std::vector<Pose<Knob>> poses;
 
-    return row<Dual> ("Dual knob", make, {
-        { "v 0.00", value (0.0) },
-        { "v 0.50", value (0.5) },
-        { "v 1.00", value (1.0) },
-        { "hover 0.50", [] (Dual& s, MouseStage& stage) { s.setValue (0.5); hover (s, stage); } },
-        { "disabled+hover", [] (Dual& s, MouseStage& stage) { s.setValue (0.5); disabledHover (s, stage); } },
-        { "highlighted", [] (Dual& s, MouseStage& stage) { s.setValue (0.5); highlight (s, stage); } },
-    });
+    for (double v : values)
+        poses.push_back (at (v, "v", asMade<Knob>));
+
+    poses.push_back (at (0.5, "hover", hover<Knob>));
+    poses.push_back (at (0.5, "disabled+hover", disabledHover<Knob>));
+    poses.push_back (at (0.5, "highlighted", highlight<Knob>));
+    return row<Knob> (title, make, poses);
 }
 
 //==============================================================================
@@ -98,7 +92,7 @@ Row denoiseTypeRow()
     };
 
     return row<Button> ("Denoise Type", make, {
-        { "normal", [] (Button&, MouseStage&) {} },
+        { "normal", asMade<Button> },
         { "hover", hover<Button> },
         { "pressed", press<Button> },
         { "disabled+hover", disabledHover<Button> },
@@ -125,7 +119,7 @@ Row imageButtonRow (const char* title, int w, int h, const char* normal, const c
     const auto on = [] (Button& b, MouseStage&) { b.setToggleState (true, juce::dontSendNotification); };
 
     return row<Button> (title, make, {
-        { "normal", [] (Button&, MouseStage&) {} },
+        { "normal", asMade<Button> },
         { "hover", hover<Button> },
         { "pressed", press<Button> },
         { "on", on },
@@ -149,7 +143,7 @@ Row toggleRow (const char* title, int w, int h, const char* off, const char* onI
     const auto on = [] (Toggle& t, MouseStage&) { t.setToggleState (true, juce::dontSendNotification); };
 
     return row<Toggle> (title, make, {
-        { "off", [] (Toggle&, MouseStage&) {} },
+        { "off", asMade<Toggle> },
         { "hover", hover<Toggle> },
         { "on", on },
         { "on+hover", [on] (Toggle& t, MouseStage& stage) { on (t, stage); hover (t, stage); } },
@@ -161,15 +155,9 @@ Row toggleRow (const char* title, int w, int h, const char* off, const char* onI
 Row highlightBoxRow()
 {
     using Box = TavrikHighlightBox;
-    const std::function<std::unique_ptr<Box>()> make = []
-    {
-        auto b = std::make_unique<Box>();
-        b->setSize (143, 68);
-        return b;
-    };
 
-    return row<Box> ("Highlight box", make, {
-        { "normal (nothing)", [] (Box&, MouseStage&) {} },
+    return row<Box> ("Highlight box", sized<Box> (143, 68), {
+        { "normal (nothing)", asMade<Box> },
         { "highlighted", highlight<Box> },
     });
 }
@@ -177,15 +165,9 @@ Row highlightBoxRow()
 Row gripRow()
 {
     using Grip = VerazOrezarozuviImageComponent;
-    const std::function<std::unique_ptr<Grip>()> make = []
-    {
-        auto g = std::make_unique<Grip>();
-        g->setSize (22, 100);
-        return g;
-    };
 
-    return row<Grip> ("Band-edge grip", make, {
-        { "idle", [] (Grip&, MouseStage&) {} },
+    return row<Grip> ("Band-edge grip", sized<Grip> (22, 100), {
+        { "idle", asMade<Grip> },
         { "hovered", [] (Grip& g, MouseStage& stage) { stage.moveMouseTo (g, { 11, 50 }); } },
     });
 }
@@ -205,21 +187,17 @@ Row lookAndFeelTextButtonRow()
         });
     };
 
-    Row r { "Preset and alert buttons", {} };
-
-    for (auto& cells : { row<Button> ({}, make ("Default", 171, 23), {
-                             { "preset", [] (Button&, MouseStage&) {} },
-                             { "preset hover", hover<Button> },
-                             { "preset pressed", press<Button> } }),
-                         row<Button> ({}, make ("OK", 80, 26), {
-                             { "OK", [] (Button&, MouseStage&) {} },
-                             { "OK hover", hover<Button> } }),
-                         row<Button> ({}, make ("Cancel", 80, 26), {
-                             { "Cancel", [] (Button&, MouseStage&) {} } }) })
-        for (auto& cell : cells.cells)
-            r.cells.push_back (cell);
-
-    return r;
+    return joined ("Preset and alert buttons", {
+        row<Button> ({}, make ("Default", 171, 23), {
+            { "preset", asMade<Button> },
+            { "preset hover", hover<Button> },
+            { "preset pressed", press<Button> } }),
+        row<Button> ({}, make ("OK", 80, 26), {
+            { "OK", asMade<Button> },
+            { "OK hover", hover<Button> } }),
+        row<Button> ({}, make ("Cancel", 80, 26), {
+            { "Cancel", asMade<Button> } }),
+    });
 }
 
 // A pop-up menu item as the look-and-feel draws it, at the size it asks for.
@@ -257,19 +235,16 @@ Row menuRow (juce::LookAndFeel& lnf)
         });
     };
 
-    Row r { "Pop-up menu items", {} };
-    const auto none = [] (MenuItemPreview&, MouseStage&) {};
+    const auto none = asMade<MenuItemPreview>;
 
-    for (auto& cells : { row<MenuItemPreview> ({}, item ("Default", false, false, false), { { "item", none } }),
-                         row<MenuItemPreview> ({}, item ("Default", false, true, false), { { "highlighted", none } }),
-                         row<MenuItemPreview> ({}, item ("Dialogue", false, false, true), { { "sub-menu", none } }),
-                         row<MenuItemPreview> ({}, item ("Dialogue", false, true, true), { { "sub-menu highlighted", none } }),
-                         row<MenuItemPreview> ({}, item ("", true, false, false), { { "separator", none } }),
-                         row<MenuItemPreview> ({}, item ("Type B", false, true, false), { { "Denoise Type", none } }) })
-        for (auto& cell : cells.cells)
-            r.cells.push_back (cell);
-
-    return r;
+    return joined ("Pop-up menu items", {
+        row<MenuItemPreview> ({}, item ("Default", false, false, false), { { "item", none } }),
+        row<MenuItemPreview> ({}, item ("Default", false, true, false), { { "highlighted", none } }),
+        row<MenuItemPreview> ({}, item ("Dialogue", false, false, true), { { "sub-menu", none } }),
+        row<MenuItemPreview> ({}, item ("Dialogue", false, true, true), { { "sub-menu highlighted", none } }),
+        row<MenuItemPreview> ({}, item ("", true, false, false), { { "separator", none } }),
+        row<MenuItemPreview> ({}, item ("Type B", false, true, false), { { "Denoise Type", none } }),
+    });
 }
 
 Row alertRow (VerazOrezarozuviLookAndFeel& lnf)
@@ -283,30 +258,27 @@ Row alertRow (VerazOrezarozuviLookAndFeel& lnf)
         });
     };
 
-    Row r { "Alert windows", {} };
-    const auto none = [] (TavrikAlertWindow&, MouseStage&) {};
+    const auto none = asMade<TavrikAlertWindow>;
 
-    for (auto& cells : { row<TavrikAlertWindow> ({}, alert ("Restore Factory Bank",
-                                                            "Selecting this option will re-install the Velmora TAVRIK factory preset bank.\n \n Any modified presets of the same name will be overwritten!",
-                                                            "OK", "Cancel", 2),
-                                                 { { "two buttons", none } }),
-                         row<TavrikAlertWindow> ({}, alert ("Warning", "velmora TAVRIK manual not found.", "OK", "", 1),
-                                                 { { "one button", none } }) })
-        for (auto& cell : cells.cells)
-            r.cells.push_back (cell);
-
-    return r;
+    return joined ("Alert windows", {
+        row<TavrikAlertWindow> ({}, alert ("Restore Factory Bank",
+                                           "Selecting this option will re-install the Velmora TAVRIK factory preset bank.\n \n Any modified presets of the same name will be overwritten!",
+                                           "OK", "Cancel", 2),
+                                { { "two buttons", none } }),
+        row<TavrikAlertWindow> ({}, alert ("Warning", "velmora TAVRIK manual not found.", "OK", "", 1),
+                                { { "one button", none } }),
+    });
 }
 } // namespace
 
 std::vector<Row> allRows (VerazOrezarozuviLookAndFeel& lnf)
 {
     return {
-        row<Slider> ("Knob (rotary)", slider (juce::Slider::RotaryVerticalDrag, 108, 108), sliderPoses ({ 0.0, 0.5, 1.0 })),
-        dualKnobRow(),
-        row<Slider> ("Balance bar", slider (juce::Slider::LinearBar, 102, 26), sliderPoses ({ 0.0, 0.5, 0.55, 0.56, 1.0 })),
-        row<Slider> ("Advanced bar", slider (juce::Slider::LinearHorizontal, 101, 17, 0.99), sliderPoses ({ 0.0, 0.5, 0.99 })),
-        row<Slider> ("Output fader", slider (juce::Slider::LinearVertical, 18, 123), sliderPoses ({ 0.0, 0.5, 1.0 })),
+        sliderRow ("Knob (rotary)", juce::Slider::RotaryVerticalDrag, 108, 108, { 0.0, 0.5, 1.0 }),
+        sliderRow<VerazOrezarozuviSliderDual> ("Dual knob", juce::Slider::RotaryVerticalDrag, 164, 162, { 0.0, 0.5, 1.0 }),
+        sliderRow ("Balance bar", juce::Slider::LinearBar, 102, 26, { 0.0, 0.5, 0.55, 0.56, 1.0 }),
+        sliderRow ("Advanced bar", juce::Slider::LinearHorizontal, 101, 17, { 0.0, 0.5, 0.99 }, 0.99),
+        sliderRow ("Output fader", juce::Slider::LinearVertical, 18, 123, { 0.0, 0.5, 1.0 }),
         denoiseTypeRow(),
         imageButtonRow<TavrikImageButton> ("Bypass", 88, 29, "header/byPassNormal.png", "header/byPassHover.png", "header/byPassActive.png"),
         imageButtonRow<TavrikImageButton> ("Adapt", 64, 29, "denoise/adaptNrml.png", "denoise/adaptHvr.png", "denoise/adaptActv.png"),
