@@ -26,19 +26,13 @@ protected:
     static juce::PluginDescription describe()
     {
         juce::VST3PluginFormat format;
-        juce::OwnedArray<juce::PluginDescription> types;
-        format.findAllTypesForFile (types, TAVRIK_VST3_BUNDLE);
-        EXPECT_EQ (types.size(), 1) << TAVRIK_VST3_BUNDLE;
-        return types.isEmpty() ? juce::PluginDescription() : *types[0];
+        return describePlugin (format, TAVRIK_VST3_BUNDLE);
     }
 
     static std::unique_ptr<juce::AudioPluginInstance> load (double rate, int blockSize)
     {
         juce::VST3PluginFormat format;
-        juce::String error;
-        auto instance = format.createInstanceFromDescription (describe(), rate, blockSize, error);
-        EXPECT_NE (instance, nullptr) << error;
-        return instance;
+        return loadPlugin (format, TAVRIK_VST3_BUNDLE, rate, blockSize);
     }
 };
 } // namespace
