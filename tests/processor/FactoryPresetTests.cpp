@@ -155,19 +155,6 @@ juce::String withoutCarriageReturns (const juce::String& s)
 {
     return s.removeCharacters ("\r");
 }
-
-double delayedError (const std::vector<float>& in, const std::vector<float>& out, int latency, int from)
-{
-    double worst = 0.0, peak = 0.0;
-
-    for (float x : in)
-        peak = std::max (peak, (double) std::abs (x));
-
-    for (int i = std::max (from, latency); i < (int) out.size(); ++i)
-        worst = std::max (worst, (double) std::abs (out[(size_t) i] - in[(size_t) (i - latency)]));
-
-    return worst / peak;
-}
 } // namespace
 
 TEST (FactoryPresets, DISABLED_WriteTheBank)
