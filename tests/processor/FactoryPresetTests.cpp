@@ -118,12 +118,6 @@ const FactoryPreset bank[] = {
         { I::rangeBand1, 0.3f }, { I::rangeBand2, 0.15f }, { I::rangeBand3, 0.15f }, { I::rangeBand4, 0.2f } } },
 };
 
-float binsOf (float hertz, int fftSize, double sampleRate)
-{
-    const float k = ((float) fftSize * 0.5f + 1.0f) * 2.0f;
-    return (float) ((double) (k * hertz) / sampleRate);
-}
-
 // A set holding the preset's intended values (band edges as loading at the
 // processor's rate computes them).
 ABparameters intendedSet (const FactoryPreset& preset, const VerazOrezarozuviProcessor& p)

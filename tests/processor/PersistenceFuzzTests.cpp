@@ -448,10 +448,7 @@ TEST (PersistenceFuzz, PresetFileReader)
         }
 
         const auto input = mutator.mutate (corpus[mutator.below (corpus.size())], corpus, false);
-        {
-            std::ofstream out (path.toStdString(), std::ios::binary | std::ios::trunc);
-            out.write (input.data(), (std::streamsize) input.size());
-        }
+        writeBytes (file, input);
 
         p.parameterSetA->params = setA;
         p.parameterSetB->params = setB;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -43,16 +44,36 @@ private:
     juce::File folder;
 };
 
-inline juce::MemoryBlock stateOf (VerazOrezarozuviProcessor& p)
+inline void writeBytes (const juce::File& file, const std::string& bytes)
 {
-    juce::MemoryBlock chunk;
-    p.getStateInformation (chunk);
-    return chunk;
+    std::ofstream out (file.getFullPathName().toStdString(), std::ios::binary | std::ios::trunc);
+    out.write (bytes.data(), (std::streamsize) bytes.size());
 }
 
 inline std::string bytesOf (const juce::MemoryBlock& block)
 {
     return std::string (static_cast<const char*> (block.getData()), block.getSize());
+}
+
+inline std::string readBytes (const juce::File& file)
+{
+    juce::MemoryBlock block;
+    file.loadFileAsData (block);
+    return bytesOf (block);
+}
+
+// Bin position of a whole number of hertz, as loading a preset computes it.
+inline float binsOf (float hertz, int fftSize, double sampleRate)
+{
+    const float k = ((float) fftSize * 0.5f + 1.0f) * 2.0f;
+    return (float) ((double) (k * hertz) / sampleRate);
+}
+
+inline juce::MemoryBlock stateOf (VerazOrezarozuviProcessor& p)
+{
+    juce::MemoryBlock chunk;
+    p.getStateInformation (chunk);
+    return chunk;
 }
 
 // The XML text of a chunk (bytes 8 to size - 1).
