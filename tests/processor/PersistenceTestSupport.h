@@ -2,11 +2,12 @@
 
 // Helpers shared by the state chunk, preset file and fuzz tests: the user
 // preset folder inside the test program's own home (IsolatedHome.cpp), a
-// scratch folder, chunk assembly, and a record of every value that the chunk
-// and the preset files can touch.
+// scratch folder, file bytes, chunks (their byte layout in StateChunkBytes.h),
+// and a record of every value that the chunk and the preset files can touch.
 
 #include "IsolatedHome.h"
 #include "ProcessorTestSupport.h"
+#include "StateChunkBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@
 
 namespace tavrik_test
 {
+using tavrik::testing::chunkAround;
+using tavrik::testing::textOfChunk;
+
 inline juce::File userPresetFolder()
 {
     return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
@@ -79,27 +83,7 @@ inline juce::MemoryBlock stateOf (VerazOrezarozuviProcessor& p)
 // The XML text of a chunk (bytes 8 to size - 1).
 inline std::string xmlTextOf (const juce::MemoryBlock& chunk)
 {
-    const auto bytes = bytesOf (chunk);
-    return bytes.size() >= 9 ? bytes.substr (8, bytes.size() - 9) : std::string();
-}
-
-// A chunk around the given text: magic, length (the text's own unless given),
-// text, zero byte.
-inline std::string chunkAround (const std::string& text, long long lengthField = -1,
-                                unsigned int magic = 0x21324356u)
-{
-    const auto length = (unsigned int) (lengthField < 0 ? (long long) text.size() : lengthField);
-    std::string chunk;
-
-    for (int i = 0; i < 4; ++i)
-        chunk.push_back ((char) ((magic >> (8 * i)) & 0xff));
-
-    for (int i = 0; i < 4; ++i)
-        chunk.push_back ((char) ((length >> (8 * i)) & 0xff));
-
-    chunk += text;
-    chunk.push_back ('\0');
-    return chunk;
+    return textOfChunk (bytesOf (chunk));
 }
 
 inline void restore (VerazOrezarozuviProcessor& p, const std::string& chunk)
