@@ -37,12 +37,18 @@ double sampleRateFor (int N)
     }
 }
 
+// The top of the display at that sample rate.
+double displayHighHzFor (double fs)
+{
+    return fs >= 44100.0 ? 20000.0 : 10000.0;
+}
+
 // The record as the default parameter set fills it, with the display limits
 // of the sample rate and the band-split handles somewhere on the display.
 Record benchRecord (int N, double fs)
 {
     Record r = enginetest::defaultRecord();
-    enginetest::setDisplayLimits (r, N, fs, 40.0, fs >= 44100.0 ? 20000.0 : 10000.0);
+    enginetest::setDisplayLimits (r, N, fs, 40.0, displayHighHzFor (fs));
     r.displayBandEdges[0] = 100;
     r.displayBandEdges[1] = 300;
     r.displayBandEdges[2] = 500;
@@ -104,8 +110,8 @@ void engineHop (benchmark::State& state)
 
     std::vector<double> initialNoise (static_cast<size_t> (n), 1e-5);
     std::vector<Ipp64fc> X (static_cast<size_t> (n));
-    std::vector<double> axis (displayPoints), scratch (displayPoints), soloMask (displayPoints);
-    Engine::logspace (40.0, fs >= 44100.0 ? 20000.0 : 10000.0, axis.data(), displayPoints);
+    auto axis = enginetest::displayAxis (displayHighHzFor (fs), displayPoints);
+    std::vector<double> scratch (displayPoints), soloMask (displayPoints);
     std::vector<std::vector<double>> curves (5, std::vector<double> (static_cast<size_t> (n), 0.0));
     for (int c = 0; c < 5; ++c)
         for (int k = 0; k < n; ++k)

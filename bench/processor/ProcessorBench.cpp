@@ -3,7 +3,7 @@
 // realtime_factor counter is seconds of audio processed per second of CPU
 // time on one core.
 
-#include "VerazOrezarozuviProcessor.h"
+#include "ProcessorTestSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,9 +39,7 @@ void processBlockPerSecond (benchmark::State& state)
     const bool dual = state.range (1) != 0;
     const int blockSize = 512;
 
-    auto processor = std::make_unique<VerazOrezarozuviProcessor>();
-    processor->setPlayConfigDetails (2, 2, rate, blockSize);
-    processor->prepareToPlay (rate, blockSize);
+    auto processor = tavrik_test::makeProcessor (rate, 2, blockSize);
 
     if (dual)
     {

@@ -12,31 +12,6 @@ namespace
 using namespace tavrik::testing;
 namespace colour = tavrik::synthetic::colour;
 
-juce::Image flat (int w, int h, juce::Colour c)
-{
-    juce::Image image (juce::Image::ARGB, w, h, true);
-    juce::Graphics (image).fillAll (c);
-    return image;
-}
-
-// The brightest pixel of an area: text drawn in a colour over darker images
-// never gets brighter than that colour, and reaches it in its glyphs' cores.
-int brightest (const juce::Image& image, juce::Rectangle<int> area)
-{
-    int best = 0;
-
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-        {
-            const auto p = image.getPixelAt (x, y);
-
-            if (p.getAlpha() == 255) // partly covered pixels over nothing carry rounding noise
-                best = juce::jmax (best, juce::jmin ((int) p.getRed(), (int) p.getGreen(), (int) p.getBlue()));
-        }
-
-    return best;
-}
-
 //==============================================================================
 TEST (TextButton, SelectedTextTable)
 {

@@ -132,6 +132,34 @@ inline int strongestCoverage (const juce::Image& image, juce::Rectangle<int> are
     return strongest;
 }
 
+// An image of one flat colour, as an image button or toggle is given.
+inline juce::Image flat (int w, int h, juce::Colour c)
+{
+    juce::Image image (juce::Image::ARGB, w, h, true);
+    juce::Graphics (image).fillAll (c);
+    return image;
+}
+
+// The brightest pixel (by its weakest channel) of an area: text drawn in a
+// colour over darker images never gets brighter than that colour, and
+// reaches it in its glyphs' cores.
+inline int brightest (const juce::Image& image, juce::Rectangle<int> area)
+{
+    int best = 0;
+    area = area.getIntersection (image.getBounds());
+
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+        {
+            const auto p = image.getPixelAt (x, y);
+
+            if (p.getAlpha() == 255) // partly covered pixels over nothing carry rounding noise
+                best = juce::jmax (best, juce::jmin ((int) p.getRed(), (int) p.getGreen(), (int) p.getBlue()));
+        }
+
+    return best;
+}
+
 // The colour that marks a highlight outline in the tests.
 inline const juce::Colour highlightRed { 0xffff2020 };
 } // namespace tavrik::testing

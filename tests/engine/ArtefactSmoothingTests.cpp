@@ -31,6 +31,20 @@ double meanOf (const std::vector<double>& g, int first, int last)
         sum += g[static_cast<size_t> (k)];
     return sum / (last - first + 1);
 }
+
+// The SNR smoothing cases run on a short spectrum (N = 64, 33 bins) at
+// 48 kHz with the default record; each sets its own "Art Control Imp".
+class SnrSmoothing : public ::testing::Test
+{
+protected:
+    static constexpr short N = 64;
+    static constexpr int n = 33;
+
+    SnrSmoothing() { engine.prepare (N, 48000.0); }
+
+    Engine engine;
+    Record rec = defaultRecord();
+};
 } // namespace
 
 TEST (OctaveSmoothing, BandCounts)
@@ -157,7 +171,7 @@ TEST (OctaveSmoothing, TinySampleRatesPushEveryEdgeAboveTheTop)
         EXPECT_EQ (guarded[static_cast<size_t> (k)], -5.0);
 }
 
-TEST (SnrSmoothing, KernelLengths)
+TEST_F (SnrSmoothing, KernelLengths)
 {
     const double threshold = static_cast<double> (0.2f);
     struct Case { double kept, imp; int n; int length; };
@@ -177,22 +191,17 @@ TEST (SnrSmoothing, KernelLengths)
         EXPECT_EQ (snrKernelLength (c.kept, c.imp, c.n), c.length) << c.kept << " " << c.imp;
 }
 
-TEST (SnrSmoothing, TrailingAverageOfSevenBins)
+TEST_F (SnrSmoothing, TrailingAverageOfSevenBins)
 {
     // |X| = 1 everywhere and g² averages 0.1: 10 % of the power is kept, so
     // with "Art Control Imp" 5.5 the average runs over L = 7 bins, divided by
     // 7 also at the bottom (bin 0 becomes g[0] / 7).
-    constexpr short N = 64;
-    constexpr int n = 33;
-    Engine engine;
-    engine.prepare (N, 48000.0);
     auto X = constantSpectrum (n, 0.6, 0.8);
     std::vector<double> g (n);
     for (int k = 0; k < n; ++k)
         g[static_cast<size_t> (k)] = std::sqrt (0.1) * (k % 2 == 0 ? 0.5 : std::sqrt (1.75));
     // mean of g² = 0.1 · (0.25 + 1.75) / 2 ≈ 0.1 (slightly off for odd n)
     const auto original = g;
-    Record rec = defaultRecord();
     rec.artControlImp = 5.5;
     engine.applySNRSmoothing (g.data(), X.data(), g.data(), N, rec);
 
@@ -206,13 +215,8 @@ TEST (SnrSmoothing, TrailingAverageOfSevenBins)
     }
 }
 
-TEST (SnrSmoothing, HopsThatKeepEnoughPowerOrAreSilentPassUnchanged)
+TEST_F (SnrSmoothing, HopsThatKeepEnoughPowerOrAreSilentPassUnchanged)
 {
-    constexpr short N = 64;
-    constexpr int n = 33;
-    Engine engine;
-    engine.prepare (N, 48000.0);
-    Record rec = defaultRecord();
     rec.artControlImp = 50.0;
     const auto g = ramp (n);
 
@@ -231,13 +235,8 @@ TEST (SnrSmoothing, HopsThatKeepEnoughPowerOrAreSilentPassUnchanged)
     }
 }
 
-TEST (SnrSmoothing, AHugeImpulseSettingAveragesOverTheWholeSpectrum)
+TEST_F (SnrSmoothing, AHugeImpulseSettingAveragesOverTheWholeSpectrum)
 {
-    constexpr short N = 64;
-    constexpr int n = 33;
-    Engine engine;
-    engine.prepare (N, 48000.0);
-    Record rec = defaultRecord();
     rec.artControlImp = 1e12;
     auto X = constantSpectrum (n, 1.0);
     std::vector<double> g (n, 0.01);
@@ -246,15 +245,10 @@ TEST (SnrSmoothing, AHugeImpulseSettingAveragesOverTheWholeSpectrum)
         EXPECT_NEAR (g[static_cast<size_t> (k)], 0.01 * (k + 1) / n, 1e-15) << k;
 }
 
-TEST (SnrSmoothing, AnOutsizedGainStaysWithinItsWindow)
+TEST_F (SnrSmoothing, AnOutsizedGainStaysWithinItsWindow)
 {
     // A huge value in a silent bin leaves the kept share small, so the
     // smoothing runs; it must not swamp the bins beyond its window.
-    constexpr short N = 64;
-    constexpr int n = 33;
-    Engine engine;
-    engine.prepare (N, 48000.0);
-    Record rec = defaultRecord();
     rec.artControlImp = 5.5;
     auto X = constantSpectrum (n, 1.0);
     std::vector<double> g (n, 0.05);
@@ -276,13 +270,8 @@ TEST (SnrSmoothing, AnOutsizedGainStaysWithinItsWindow)
     }
 }
 
-TEST (SnrSmoothing, AnUndefinedGainMakesTheShareUndefinedAndSmoothsNothing)
+TEST_F (SnrSmoothing, AnUndefinedGainMakesTheShareUndefinedAndSmoothsNothing)
 {
-    constexpr short N = 64;
-    constexpr int n = 33;
-    Engine engine;
-    engine.prepare (N, 48000.0);
-    Record rec = defaultRecord();
     rec.artControlImp = 5.5;
     auto X = constantSpectrum (n, 1.0);
     std::vector<double> g (n, 0.05);

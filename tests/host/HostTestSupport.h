@@ -1,18 +1,40 @@
 #pragma once
 
-// What the hosting tests share: the steps a host takes to prepare a plug-in instance and play a
-// stereo tone through it. Format-neutral: it works on any loaded instance.
+// What the hosting tests share: the steps a host takes to find and load the plug-in, prepare an
+// instance and play a stereo tone through it. Format-neutral: it works with any plug-in format.
 
 #include "HostParameterNames.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace tavrik::hosting
 {
 using tavrik::testing::hostParameterNames;
+
+// The plug-in that `fileOrIdentifier` names, as the format describes it: exactly one.
+inline juce::PluginDescription describePlugin (juce::AudioPluginFormat& format, const juce::String& fileOrIdentifier)
+{
+    juce::OwnedArray<juce::PluginDescription> types;
+    format.findAllTypesForFile (types, fileOrIdentifier);
+    EXPECT_EQ (types.size(), 1) << fileOrIdentifier;
+    return types.isEmpty() ? juce::PluginDescription() : *types[0];
+}
+
+inline std::unique_ptr<juce::AudioPluginInstance> loadPlugin (juce::AudioPluginFormat& format,
+                                                              const juce::String& fileOrIdentifier,
+                                                              double rate, int blockSize)
+{
+    juce::String error;
+    auto instance = format.createInstanceFromDescription (describePlugin (format, fileOrIdentifier), rate, blockSize, error);
+    EXPECT_NE (instance, nullptr) << error;
+    return instance;
+}
 
 inline bool prepareStereo (juce::AudioPluginInstance& plugin, double rate, int blockSize)
 {

@@ -5,6 +5,7 @@
 // factory preset bank.
 
 #include "HostTestSupport.h"
+#include "StateChunkBytes.h"
 #include "TavrikBundlePath.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -26,19 +27,13 @@ protected:
     static juce::PluginDescription describe()
     {
         juce::VST3PluginFormat format;
-        juce::OwnedArray<juce::PluginDescription> types;
-        format.findAllTypesForFile (types, TAVRIK_VST3_BUNDLE);
-        EXPECT_EQ (types.size(), 1) << TAVRIK_VST3_BUNDLE;
-        return types.isEmpty() ? juce::PluginDescription() : *types[0];
+        return describePlugin (format, TAVRIK_VST3_BUNDLE);
     }
 
     static std::unique_ptr<juce::AudioPluginInstance> load (double rate, int blockSize)
     {
         juce::VST3PluginFormat format;
-        juce::String error;
-        auto instance = format.createInstanceFromDescription (describe(), rate, blockSize, error);
-        EXPECT_NE (instance, nullptr) << error;
-        return instance;
+        return loadPlugin (format, TAVRIK_VST3_BUNDLE, rate, blockSize);
     }
 };
 } // namespace
@@ -141,6 +136,9 @@ TEST_F (HostedPlugin, HostBypassPlaysTheUnprocessedSignal)
 // containers (the component state, base64 in the host's own XML).
 namespace
 {
+using tavrik::testing::chunkAround;
+using tavrik::testing::textOfChunk;
+
 // The plug-in's component state inside a host state block, and the way back.
 struct HostState
 {
@@ -168,23 +166,13 @@ struct HostState
         return std::string (static_cast<const char*> (component.getData()), juce::jmin ((size_t) textLength + 9, component.getSize()));
     }
 
-    std::string chunkText() const
-    {
-        const auto c = chunk();
-        return c.size() >= 9 ? c.substr (8, c.size() - 9) : std::string();
-    }
+    std::string chunkText() const { return textOfChunk (chunk()); }
 
     // The host block with our chunk's text replaced.
     juce::MemoryBlock withChunkText (const std::string& text) const
     {
         const auto old = chunk();
-        std::string replaced ("\x56\x43\x32\x21", 4);
-
-        for (int i = 0; i < 4; ++i)
-            replaced.push_back ((char) ((text.size() >> (8 * i)) & 0xff));
-
-        replaced += text;
-        replaced.push_back ('\0');
+        const auto replaced = chunkAround (text);
 
         juce::MemoryBlock newComponent (replaced.data(), replaced.size());
         newComponent.append (static_cast<const char*> (component.getData()) + old.size(), component.getSize() - old.size());

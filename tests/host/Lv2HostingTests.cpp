@@ -37,20 +37,11 @@ protected:
 
     static void TearDownTestSuite() { format.reset(); }
 
-    static juce::PluginDescription describe()
-    {
-        juce::OwnedArray<juce::PluginDescription> types;
-        format->findAllTypesForFile (types, pluginUri);
-        EXPECT_EQ (types.size(), 1) << pluginUri;
-        return types.isEmpty() ? juce::PluginDescription() : *types[0];
-    }
+    static juce::PluginDescription describe() { return describePlugin (*format, pluginUri); }
 
     static std::unique_ptr<juce::AudioPluginInstance> load (double rate, int blockSize)
     {
-        juce::String error;
-        auto instance = format->createInstanceFromDescription (describe(), rate, blockSize, error);
-        EXPECT_NE (instance, nullptr) << error;
-        return instance;
+        return loadPlugin (*format, pluginUri, rate, blockSize);
     }
 
     static inline std::unique_ptr<juce::LV2PluginFormat> format;

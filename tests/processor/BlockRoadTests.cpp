@@ -14,21 +14,6 @@ namespace
 constexpr double rate = 44100.0;
 constexpr int latency = 2560;
 
-// Largest deviation of output[i] from the input latency samples earlier,
-// relative to the input's peak, from sample `from` on.
-double delayedError (const std::vector<float>& in, const std::vector<float>& out, int from)
-{
-    double worst = 0.0, peak = 0.0;
-
-    for (size_t i = 0; i < in.size(); ++i)
-        peak = std::max (peak, (double) std::abs (in[i]));
-
-    for (int i = std::max (from, latency); i < (int) out.size(); ++i)
-        worst = std::max (worst, (double) std::abs (out[(size_t) i] - in[(size_t) (i - latency)]));
-
-    return worst / peak;
-}
-
 // Reproduction of the STFT channel is within a fraction of a per mille.
 constexpr double reconstructionTolerance = 1e-3;
 } // namespace
@@ -45,7 +30,7 @@ TEST (BlockRoad, MonoLatencyIsFiveHops)
         ASSERT_LT (std::abs (output[0][(size_t) i]), 1e-9f) << i;
 
     // The first three hops after the latency carry the STFT's start-up.
-    EXPECT_LT (delayedError (input[0], output[0], latency + 3 * 512), reconstructionTolerance);
+    EXPECT_LT (delayedError (input[0], output[0], latency, latency + 3 * 512), reconstructionTolerance);
 }
 
 TEST (BlockRoad, StereoLatencyIsFiveHops)
@@ -60,7 +45,7 @@ TEST (BlockRoad, StereoLatencyIsFiveHops)
         for (int i = 0; i < latency; ++i)
             ASSERT_LT (std::abs (output[(size_t) ch][(size_t) i]), 1e-9f);
 
-        EXPECT_LT (delayedError (input[(size_t) ch], output[(size_t) ch], latency + 3 * 512),
+        EXPECT_LT (delayedError (input[(size_t) ch], output[(size_t) ch], latency, latency + 3 * 512),
                    reconstructionTolerance);
     }
 }
@@ -159,7 +144,7 @@ TEST (BlockRoad, DifferenceOfATransparentChainIsSilent)
     q->outputSwitchParam->value = 3.0f;
     q->byPassParam->value = 1.0f;
     const auto bypassed = process (*q, input, 512);
-    EXPECT_LT (delayedError (input[0], bypassed[0], latency + 3 * 512), reconstructionTolerance);
+    EXPECT_LT (delayedError (input[0], bypassed[0], latency, latency + 3 * 512), reconstructionTolerance);
 }
 
 TEST (BlockRoad, OutputSwitchSelectsThePath)
@@ -188,7 +173,7 @@ TEST (BlockRoad, OutputSwitchSelectsThePath)
 
     // Noise alone: the processed path is clearly quieter than the unprocessed one.
     EXPECT_LT (rms (wet[0], from, length), 0.5 * rms (dry[0], from, length));
-    EXPECT_LT (delayedError (input[0], dry[0], latency + 3 * 512), reconstructionTolerance);
+    EXPECT_LT (delayedError (input[0], dry[0], latency, latency + 3 * 512), reconstructionTolerance);
 
     for (int ch = 0; ch < 2; ++ch)
         for (int i = 0; i < length; ++i)
@@ -247,7 +232,7 @@ TEST (BlockRoad, MonitorModesOnTheMonoRoad)
 
     EXPECT_EQ (outputs[0], outputs[1]);
     EXPECT_EQ (outputs[0], outputs[2]);
-    EXPECT_LT (delayedError (input[0], outputs[0][0], latency + 3 * 512), reconstructionTolerance);
+    EXPECT_LT (delayedError (input[0], outputs[0][0], latency, latency + 3 * 512), reconstructionTolerance);
 }
 
 //==============================================================================

@@ -118,12 +118,6 @@ const FactoryPreset bank[] = {
         { I::rangeBand1, 0.3f }, { I::rangeBand2, 0.15f }, { I::rangeBand3, 0.15f }, { I::rangeBand4, 0.2f } } },
 };
 
-float binsOf (float hertz, int fftSize, double sampleRate)
-{
-    const float k = ((float) fftSize * 0.5f + 1.0f) * 2.0f;
-    return (float) ((double) (k * hertz) / sampleRate);
-}
-
 // A set holding the preset's intended values (band edges as loading at the
 // processor's rate computes them).
 ABparameters intendedSet (const FactoryPreset& preset, const VerazOrezarozuviProcessor& p)
@@ -154,19 +148,6 @@ juce::File bundledBank()
 juce::String withoutCarriageReturns (const juce::String& s)
 {
     return s.removeCharacters ("\r");
-}
-
-double delayedError (const std::vector<float>& in, const std::vector<float>& out, int latency, int from)
-{
-    double worst = 0.0, peak = 0.0;
-
-    for (float x : in)
-        peak = std::max (peak, (double) std::abs (x));
-
-    for (int i = std::max (from, latency); i < (int) out.size(); ++i)
-        worst = std::max (worst, (double) std::abs (out[(size_t) i] - in[(size_t) (i - latency)]));
-
-    return worst / peak;
 }
 } // namespace
 

@@ -35,6 +35,31 @@ double budgetSeconds()
     return seconds > 0.0 ? seconds : 12.0;
 }
 
+// A fuzz test's time budget, counted from construction. Once it is spent,
+// spent() prints how many inputs ran and records that count with the test.
+class Budget
+{
+public:
+    explicit Budget (const char* what) : name (what) {}
+
+    bool spent (long long iterations) const
+    {
+        const double elapsed = std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+
+        if (elapsed <= seconds)
+            return false;
+
+        std::cout << name << ": " << iterations << " inputs in " << elapsed << " s" << std::endl;
+        ::testing::Test::RecordProperty ("inputs", (int) iterations);
+        return true;
+    }
+
+private:
+    const char* name;
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    const double seconds = budgetSeconds();
+};
+
 std::uint64_t seed (std::uint64_t fallback)
 {
     const char* text = std::getenv ("TAVRIK_FUZZ_SEED");
@@ -297,11 +322,6 @@ bool wellFormedChunk (const juce::MemoryBlock& chunk)
     const auto xml = juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size()));
     return xml != nullptr && xml->getNumAttributes() == 85;
 }
-
-void report (const char* what, long long iterations, double seconds)
-{
-    std::cout << what << ": " << iterations << " inputs in " << seconds << " s" << std::endl;
-}
 } // namespace
 
 TEST (PersistenceFuzz, StateChunkReader)
@@ -330,24 +350,13 @@ TEST (PersistenceFuzz, StateChunkReader)
     const auto snapshots = fuzzed->presetSnapshot;
 
     Mutator mutator (seed (0x7a56c0de));
-    const auto start = std::chrono::steady_clock::now();
-    const double budget = budgetSeconds();
-    long long iterations = 0;
+    const Budget budget ("State chunk fuzz");
     juce::AudioBuffer<float> block (2, 512);
     juce::MidiBuffer midi;
     VerazOrezarozuviProcessor second, third;
 
-    for (;; ++iterations)
+    for (long long iterations = 0; ! budget.spent (iterations); ++iterations)
     {
-        const double elapsed = std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
-
-        if (elapsed > budget)
-        {
-            report ("State chunk fuzz", iterations, elapsed);
-            RecordProperty ("inputs", (int) iterations);
-            break;
-        }
-
         const auto input = mutator.mutate (corpus[mutator.below (corpus.size())], corpus, true);
         resetTo (*fuzzed, reference);
         const StoredValues before (*fuzzed);
@@ -432,26 +441,12 @@ TEST (PersistenceFuzz, PresetFileReader)
     const auto low = (float) p.binLow, high = (float) p.binHigh;
 
     Mutator mutator (seed (0x9e3779b9));
-    const auto start = std::chrono::steady_clock::now();
-    const double budget = budgetSeconds();
-    long long iterations = 0;
+    const Budget budget ("Preset file fuzz");
 
-    for (;; ++iterations)
+    for (long long iterations = 0; ! budget.spent (iterations); ++iterations)
     {
-        const double elapsed = std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
-
-        if (elapsed > budget)
-        {
-            report ("Preset file fuzz", iterations, elapsed);
-            RecordProperty ("inputs", (int) iterations);
-            break;
-        }
-
         const auto input = mutator.mutate (corpus[mutator.below (corpus.size())], corpus, false);
-        {
-            std::ofstream out (path.toStdString(), std::ios::binary | std::ios::trunc);
-            out.write (input.data(), (std::streamsize) input.size());
-        }
+        writeBytes (file, input);
 
         p.parameterSetA->params = setA;
         p.parameterSetB->params = setB;

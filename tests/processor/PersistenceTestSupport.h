@@ -2,20 +2,25 @@
 
 // Helpers shared by the state chunk, preset file and fuzz tests: the user
 // preset folder inside the test program's own home (IsolatedHome.cpp), a
-// scratch folder, chunk assembly, and a record of every value that the chunk
-// and the preset files can touch.
+// scratch folder, file bytes, chunks (their byte layout in StateChunkBytes.h),
+// and a record of every value that the chunk and the preset files can touch.
 
 #include "IsolatedHome.h"
 #include "ProcessorTestSupport.h"
+#include "StateChunkBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 namespace tavrik_test
 {
+using tavrik::testing::chunkAround;
+using tavrik::testing::textOfChunk;
+
 inline juce::File userPresetFolder()
 {
     return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
@@ -43,11 +48,10 @@ private:
     juce::File folder;
 };
 
-inline juce::MemoryBlock stateOf (VerazOrezarozuviProcessor& p)
+inline void writeBytes (const juce::File& file, const std::string& bytes)
 {
-    juce::MemoryBlock chunk;
-    p.getStateInformation (chunk);
-    return chunk;
+    std::ofstream out (file.getFullPathName().toStdString(), std::ios::binary | std::ios::trunc);
+    out.write (bytes.data(), (std::streamsize) bytes.size());
 }
 
 inline std::string bytesOf (const juce::MemoryBlock& block)
@@ -55,30 +59,31 @@ inline std::string bytesOf (const juce::MemoryBlock& block)
     return std::string (static_cast<const char*> (block.getData()), block.getSize());
 }
 
+inline std::string readBytes (const juce::File& file)
+{
+    juce::MemoryBlock block;
+    file.loadFileAsData (block);
+    return bytesOf (block);
+}
+
+// Bin position of a whole number of hertz, as loading a preset computes it.
+inline float binsOf (float hertz, int fftSize, double sampleRate)
+{
+    const float k = ((float) fftSize * 0.5f + 1.0f) * 2.0f;
+    return (float) ((double) (k * hertz) / sampleRate);
+}
+
+inline juce::MemoryBlock stateOf (VerazOrezarozuviProcessor& p)
+{
+    juce::MemoryBlock chunk;
+    p.getStateInformation (chunk);
+    return chunk;
+}
+
 // The XML text of a chunk (bytes 8 to size - 1).
 inline std::string xmlTextOf (const juce::MemoryBlock& chunk)
 {
-    const auto bytes = bytesOf (chunk);
-    return bytes.size() >= 9 ? bytes.substr (8, bytes.size() - 9) : std::string();
-}
-
-// A chunk around the given text: magic, length (the text's own unless given),
-// text, zero byte.
-inline std::string chunkAround (const std::string& text, long long lengthField = -1,
-                                unsigned int magic = 0x21324356u)
-{
-    const auto length = (unsigned int) (lengthField < 0 ? (long long) text.size() : lengthField);
-    std::string chunk;
-
-    for (int i = 0; i < 4; ++i)
-        chunk.push_back ((char) ((magic >> (8 * i)) & 0xff));
-
-    for (int i = 0; i < 4; ++i)
-        chunk.push_back ((char) ((length >> (8 * i)) & 0xff));
-
-    chunk += text;
-    chunk.push_back ('\0');
-    return chunk;
+    return textOfChunk (bytesOf (chunk));
 }
 
 inline void restore (VerazOrezarozuviProcessor& p, const std::string& chunk)

@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <csignal>
-#include <fstream>
 #include <limits>
 
 using namespace tavrik_test;
@@ -20,19 +19,6 @@ namespace
 constexpr float fnan = std::numeric_limits<float>::quiet_NaN();
 constexpr float finf = std::numeric_limits<float>::infinity();
 
-void writeBytes (const juce::File& file, const std::string& bytes)
-{
-    std::ofstream out (file.getFullPathName().toStdString(), std::ios::binary | std::ios::trunc);
-    out.write (bytes.data(), (std::streamsize) bytes.size());
-}
-
-std::string readBytes (const juce::File& file)
-{
-    juce::MemoryBlock block;
-    file.loadFileAsData (block);
-    return bytesOf (block);
-}
-
 std::string presetText (const std::string& attributes, const std::string& root = "Preset")
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<" + root + " " + attributes + "/>\n";
@@ -41,13 +27,6 @@ std::string presetText (const std::string& attributes, const std::string& root =
 float value (const ABparameters& set, int index)
 {
     return set.params[(size_t) index].value;
-}
-
-// Bin position of a whole number of hertz, as loading computes it.
-float binsOf (float hertz, int fftSize, double sampleRate)
-{
-    const float k = ((float) fftSize * 0.5f + 1.0f) * 2.0f;
-    return (float) ((double) (k * hertz) / sampleRate);
 }
 
 void expectSnapshotEqualsSet (const VerazOrezarozuviProcessor& p, int slot)

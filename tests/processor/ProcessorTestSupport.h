@@ -109,6 +109,21 @@ inline double rms (const std::vector<float>& s, int start, int end)
     return std::sqrt (sum / std::max (1, end - start));
 }
 
+// Largest deviation of out[i] from the input `latency` samples earlier,
+// relative to the input's peak, from sample `from` on.
+inline double delayedError (const std::vector<float>& in, const std::vector<float>& out, int latency, int from)
+{
+    double worst = 0.0, peak = 0.0;
+
+    for (float x : in)
+        peak = std::max (peak, (double) std::abs (x));
+
+    for (int i = std::max (from, latency); i < (int) out.size(); ++i)
+        worst = std::max (worst, (double) std::abs (out[(size_t) i] - in[(size_t) (i - latency)]));
+
+    return worst / peak;
+}
+
 inline double decibels (double ratio)
 {
     return 20.0 * std::log10 (ratio);

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 using namespace tavrik_test;
@@ -46,12 +44,6 @@ void makeGoldenState (VerazOrezarozuviProcessor& p)
     b[ABparameters::artControlImp].value = 12345678.0f;
 }
 
-std::string readBinaryFile (const char* path)
-{
-    std::ifstream in (path, std::ios::binary);
-    return std::string (std::istreambuf_iterator<char> (in), std::istreambuf_iterator<char>());
-}
-
 // A chunk holding one "Parameters" element with the given attribute text.
 std::string chunkWithAttributes (const std::string& attributes)
 {
@@ -83,7 +75,7 @@ TEST (StateChunk, GoldenChunkByteForByte)
     VerazOrezarozuviProcessor p;
     makeGoldenState (p);
 
-    const auto golden = readBinaryFile (TAVRIK_TEST_DATA_DIR "/golden_state_chunk.bin");
+    const auto golden = readBytes (juce::File (TAVRIK_TEST_DATA_DIR "/golden_state_chunk.bin"));
     ASSERT_FALSE (golden.empty());
     EXPECT_EQ (bytesOf (stateOf (p)), golden);
 }
