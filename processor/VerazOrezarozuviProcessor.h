@@ -217,9 +217,12 @@ private:
                           bool bypassed, float& peakLeft, float& peakRight);
     void processHopMono (bool bypassed);
     void processHopStereo (bool bypassed);
+    void estimateNoiseAndReverb (Ipp64fc* X);
     void applyCoherence();
+    void smoothAndShapeGain (Ipp64fc* X);
     void applyBandSoloToDry (bool bypassed, Ipp64fc* spectrum);
     void updateDisplayCurve (int curve, double* magnitudes);
+    void updateRemovedPartCurves (const double* unprocessedMagnitudes);
     void writeOutputHop (bool bypassed, bool stereo);
 
     std::array<std::vector<double>, 4> fifoStorage;   // storage of the four FIFOs

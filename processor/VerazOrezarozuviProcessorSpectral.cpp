@@ -88,25 +88,14 @@ void VerazOrezarozuviProcessor::processHopMono (bool bypassed)
 
     Ipp64fc* X = spectrumWetL.data();
 
-    e.estimateNoise (X, e.previousEnhanced.data(), frameLevel, initialNoisePsd.data(), e.noiseGain.data(),
-                     e.noiseCopy.data(), Ns, rec);
-    e.estimateReverb (X, e.reverbGain.data(), e.timeAxis.data(), Ns, rec);
+    estimateNoiseAndReverb (X);
     e.combineGains (e.noiseGain.data(), e.reverbGain.data(), e.combinedGain.data(), Ns, rec);
 
     // The spectrum under the gain before smoothing and band shaping is what
     // the noise estimator compares against at the next hop.
     e.applyGain (X, e.combinedGain.data(), e.previousEnhanced.data(), Ns, rec);
 
-    // The processor's prepared rate: the host's rate may be unset when the
-    // processor is driven directly, and the two agree whenever a host prepares.
-    if (rec.artifactControl == 1)
-        e.applyOctSmoothing (e.combinedGain.data(), rec.artControlNorm, e.combinedGain.data(), currentSampleRate, Ns);
-    else if (rec.artifactControl == 2)
-        e.applySNRSmoothing (e.combinedGain.data(), X, e.combinedGain.data(), Ns, rec);
-
-    e.buildPerBandParameters (e.bandFloor.data(), e.bandExponent.data(), e.bandMask.data(), Ns, rec);
-    e.applyPerBandParameters (e.combinedGain.data(), e.combinedGain.data(), e.bandFloor.data(),
-                              e.bandExponent.data(), e.bandMask.data(), Ns);
+    smoothAndShapeGain (X);
     e.applyGain (X, e.combinedGain.data(), X, Ns, rec);
     e.firstFrame = 0;
 
@@ -128,14 +117,7 @@ void VerazOrezarozuviProcessor::processHopMono (bool bypassed)
     magnitudes (spectrumDiff.data(), magDiff.data(), n);
     updateDisplayCurve (2, magDiff.data());
 
-    for (int k = 0; k < n; ++k)
-    {
-        noisePart[(size_t) k] = magDry[(size_t) k] - e.noiseGain[(size_t) k] * magDry[(size_t) k];
-        reverbPart[(size_t) k] = magDry[(size_t) k] - e.reverbGain[(size_t) k] * magDry[(size_t) k];
-    }
-
-    updateDisplayCurve (3, noisePart.data());
-    updateDisplayCurve (4, reverbPart.data());
+    updateRemovedPartCurves (magDry.data());
 
     repack (spectrumDryL.data(), realDryL.data(), imagDryL.data(), packedDryL.data(), N);
 }
@@ -169,9 +151,7 @@ void VerazOrezarozuviProcessor::processHopStereo (bool bypassed)
 
     Ipp64fc* X = e.midSpectrum.data();
 
-    e.estimateNoise (X, e.previousEnhanced.data(), frameLevel, initialNoisePsd.data(), e.noiseGain.data(),
-                     e.noiseCopy.data(), Ns, rec);
-    e.estimateReverb (X, e.reverbGain.data(), e.timeAxis.data(), Ns, rec);
+    estimateNoiseAndReverb (X);
 
     if (rec.denoiseDualMode || rec.dereverbDualMode)
         applyCoherence();
@@ -183,14 +163,7 @@ void VerazOrezarozuviProcessor::processHopStereo (bool bypassed)
 
     averageSpectra (e.sideOutputL.data(), e.sideOutputR.data(), e.complexDivisor, e.previousEnhanced.data(), n);
 
-    if (rec.artifactControl == 1)
-        e.applyOctSmoothing (e.combinedGain.data(), rec.artControlNorm, e.combinedGain.data(), currentSampleRate, Ns);
-    else if (rec.artifactControl == 2)
-        e.applySNRSmoothing (e.combinedGain.data(), X, e.combinedGain.data(), Ns, rec);
-
-    e.buildPerBandParameters (e.bandFloor.data(), e.bandExponent.data(), e.bandMask.data(), Ns, rec);
-    e.applyPerBandParameters (e.combinedGain.data(), e.combinedGain.data(), e.bandFloor.data(),
-                              e.bandExponent.data(), e.bandMask.data(), Ns);
+    smoothAndShapeGain (X);
     e.applyGain (spectrumWetL.data(), e.combinedGain.data(), spectrumWetL.data(), Ns, rec);
     e.applyGain (spectrumWetR.data(), e.combinedGain.data(), spectrumWetR.data(), Ns, rec);
     e.firstFrame = 0;
@@ -231,18 +204,42 @@ void VerazOrezarozuviProcessor::processHopStereo (bool bypassed)
 
     updateDisplayCurve (2, magDiff.data());
 
-    for (int k = 0; k < n; ++k)
-    {
-        const auto i = (size_t) k;
-        noisePart[i] = magDryMid[i] - e.noiseGain[i] * magDryMid[i];
-        reverbPart[i] = magDryMid[i] - e.reverbGain[i] * magDryMid[i];
-    }
-
-    updateDisplayCurve (3, noisePart.data());
-    updateDisplayCurve (4, reverbPart.data());
+    updateRemovedPartCurves (magDryMid.data());
 
     repack (spectrumDryL.data(), realDryL.data(), imagDryL.data(), packedDryL.data(), N);
     repack (spectrumDryR.data(), realDryR.data(), imagDryR.data(), packedDryR.data(), N);
+}
+
+// The noise and reverberation gains of spectrum X (the processed spectrum, or
+// the mid spectrum of two channels).
+void VerazOrezarozuviProcessor::estimateNoiseAndReverb (Ipp64fc* X)
+{
+    auto& e = engine;
+    const auto Ns = (short) fftSize;
+
+    e.estimateNoise (X, e.previousEnhanced.data(), frameLevel, initialNoisePsd.data(), e.noiseGain.data(),
+                     e.noiseCopy.data(), Ns, dspParameters);
+    e.estimateReverb (X, e.reverbGain.data(), e.timeAxis.data(), Ns, dspParameters);
+}
+
+// Artefact smoothing of the combined gain (SNR smoothing weighs it against X,
+// which no gain has touched yet), then the per-band floor, intensity and solo.
+void VerazOrezarozuviProcessor::smoothAndShapeGain (Ipp64fc* X)
+{
+    auto& e = engine;
+    const auto& rec = dspParameters;
+    const auto Ns = (short) fftSize;
+
+    // The processor's prepared rate: the host's rate may be unset when the
+    // processor is driven directly, and the two agree whenever a host prepares.
+    if (rec.artifactControl == 1)
+        e.applyOctSmoothing (e.combinedGain.data(), rec.artControlNorm, e.combinedGain.data(), currentSampleRate, Ns);
+    else if (rec.artifactControl == 2)
+        e.applySNRSmoothing (e.combinedGain.data(), X, e.combinedGain.data(), Ns, rec);
+
+    e.buildPerBandParameters (e.bandFloor.data(), e.bandExponent.data(), e.bandMask.data(), Ns, rec);
+    e.applyPerBandParameters (e.combinedGain.data(), e.combinedGain.data(), e.bandFloor.data(),
+                              e.bandExponent.data(), e.bandMask.data(), Ns);
 }
 
 // Two-channel modes: the smoothed auto and cross spectra of the processed
@@ -367,6 +364,24 @@ void VerazOrezarozuviProcessor::applyBandSoloToDry (bool bypassed, Ipp64fc* spec
         maskComplex[(size_t) k] = { mask[k], 0.0 };
         spectrum[k] = multiply (maskComplex[(size_t) k], spectrum[k]);
     }
+}
+
+// Curves 3 and 4: what the noise gain and the reverberation gain take away
+// from the unprocessed magnitudes.
+void VerazOrezarozuviProcessor::updateRemovedPartCurves (const double* unprocessedMagnitudes)
+{
+    const auto* m = unprocessedMagnitudes;
+    const int n = fftSize / 2 + 1;
+
+    for (int k = 0; k < n; ++k)
+    {
+        const auto i = (size_t) k;
+        noisePart[i] = m[k] - engine.noiseGain[i] * m[k];
+        reverbPart[i] = m[k] - engine.reverbGain[i] * m[k];
+    }
+
+    updateDisplayCurve (3, noisePart.data());
+    updateDisplayCurve (4, reverbPart.data());
 }
 
 // y := 0.05 * new + 0.95 * y on the display axis, the new values masked by the
