@@ -63,6 +63,10 @@ VerazOrezarozuviProcessor::VerazOrezarozuviProcessor()
     for (int i = 0; i < hostParameterCount; ++i)
         addParameter (new TavrikHostParameter (*this, i, getParameterName (i)));
 
+    // The latency of this configuration is known now: a host may read it
+    // before it prepares the plug-in (VST3 hosts between setup and activation).
+    setLatencySamples (5 * hopSize);
+
     // The default preset goes into both sets; its band edges are converted
     // with the 44100 Hz display range set above.
     loadPresetFile (currentPresetPath, 0);

@@ -316,6 +316,22 @@ TEST_F (HostedPlugin, RestoringAStateUndoesRandomValuesOnEveryParameter)
     EXPECT_EQ (HostState (*plugin).chunk(), savedChunk);
 }
 
+// A VST3 host may read the latency after its setup call and before it
+// activates the plug-in, which is when JUCE's host reads it; at 44.1 and
+// 48 kHz the value is already the final one, with no change to wait for.
+TEST_F (HostedPlugin, LatencyIsKnownBeforeActivation)
+{
+    for (const double rate : { 44100.0, 48000.0 })
+    {
+        SCOPED_TRACE (rate);
+        auto plugin = load (rate, 512);
+        ASSERT_NE (plugin, nullptr);
+        ASSERT_TRUE (prepareStereo (*plugin, rate, 512));
+        EXPECT_EQ (plugin->getLatencySamples(), 2560);
+        plugin->releaseResources();
+    }
+}
+
 // Every format's bundle carries the factory preset bank as committed.
 TEST (Bundles, EveryFormatCarriesTheFactoryPresets)
 {

@@ -34,6 +34,15 @@ TEST (Construction, Programs)
     EXPECT_TRUE (base.getProgramName (1).isEmpty());
 }
 
+// The latency of the configuration the constructor sets up (five hops of 512)
+// is there before any preparation, for hosts that ask before they activate.
+TEST (Construction, ReportsTheLatencyOfItsConfiguration)
+{
+    VerazOrezarozuviProcessor p;
+    EXPECT_EQ (p.getLatencySamples(), 5 * p.hopSize);
+    EXPECT_EQ (p.getLatencySamples(), 2560);
+}
+
 TEST (Construction, FieldsDescribe44100Hz)
 {
     VerazOrezarozuviProcessor p;
