@@ -94,11 +94,24 @@ juce::AudioProcessorEditor* VerazOrezarozuviProcessor::createEditor()
     return new juce::GenericAudioProcessorEditor (*this);
 }
 
+// Settings live in the two sets and the preset files, not in programs: the
+// two programs are placeholders and selecting one changes nothing. Their
+// count stays at two because hosts may have stored what depends on it (the
+// VST3 wrapper adds its program-change parameter only for more than one
+// program; LV2 hosts know the presets by number). Hosts reject or show blank
+// a program without a name, so each has a distinct one.
 int VerazOrezarozuviProcessor::getNumPrograms()                              { return 2; }
 int VerazOrezarozuviProcessor::getCurrentProgram()                           { return 0; }
 void VerazOrezarozuviProcessor::setCurrentProgram (int)                      {}
-const juce::String VerazOrezarozuviProcessor::getProgramName (int)           { return {}; }
 void VerazOrezarozuviProcessor::changeProgramName (int, const juce::String&) {}
+
+const juce::String VerazOrezarozuviProcessor::getProgramName (int index)
+{
+    if (! juce::isPositiveAndBelow (index, getNumPrograms()))
+        return {};
+
+    return "Program " + juce::String (index + 1);
+}
 
 // Mono in to mono out, or stereo in to stereo out; nothing else.
 bool VerazOrezarozuviProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const

@@ -316,6 +316,29 @@ TEST_F (HostedPlugin, RestoringAStateUndoesRandomValuesOnEveryParameter)
     EXPECT_EQ (HostState (*plugin).chunk(), savedChunk);
 }
 
+// Hosts list the programs by their names (an unnamed one fails the VST3
+// validator); the wrapper's program-change parameter shows the same names.
+TEST_F (HostedPlugin, ProgramsHaveNames)
+{
+    auto plugin = load (44100.0, 512);
+    ASSERT_NE (plugin, nullptr);
+
+    ASSERT_EQ (plugin->getNumPrograms(), 2);
+    EXPECT_EQ (plugin->getProgramName (0), juce::String ("Program 1"));
+    EXPECT_EQ (plugin->getProgramName (1), juce::String ("Program 2"));
+    EXPECT_EQ (plugin->getCurrentProgram(), 0);
+
+    juce::AudioProcessorParameter* program = nullptr;
+
+    for (auto* p : plugin->getParameters())
+        if (p->getName (100) == "Program")
+            program = p;
+
+    ASSERT_NE (program, nullptr);
+    EXPECT_EQ (program->getText (0.0f, 100), juce::String ("Program 1"));
+    EXPECT_EQ (program->getText (1.0f, 100), juce::String ("Program 2"));
+}
+
 // A VST3 host may read the latency after its setup call and before it
 // activates the plug-in, which is when JUCE's host reads it; at 44.1 and
 // 48 kHz the value is already the final one, with no change to wait for.

@@ -1,7 +1,8 @@
 // The built LV2 bundle as an LV2 host sees it, loaded through JUCE's own LV2
 // hosting (lilv underneath): the bundle's metadata names a valid plug-in URI
-// that a host can find, and the instance lists the parameters, processes
-// stereo audio and reports five hops of latency.
+// that a host can find and describes the maker and the presets as LV2 tools
+// show them, and the instance lists the parameters and the labelled presets,
+// processes stereo audio and reports five hops of latency.
 
 #include "HostTestSupport.h"
 #include "TavrikBundlePath.h"
@@ -105,4 +106,15 @@ TEST_F (HostedLv2Plugin, ProcessesStereoAndReportsFiveHopsOfLatency)
             ASSERT_TRUE (std::isfinite (output.getSample (ch, i)));
 
     plugin->releaseResources();
+}
+
+// The bundle's presets reach an LV2 host with their labels.
+TEST_F (HostedLv2Plugin, PresetsHaveLabels)
+{
+    auto plugin = load (44100.0, 512);
+    ASSERT_NE (plugin, nullptr);
+
+    ASSERT_EQ (plugin->getNumPrograms(), 2);
+    EXPECT_EQ (plugin->getProgramName (0), juce::String ("Program 1"));
+    EXPECT_EQ (plugin->getProgramName (1), juce::String ("Program 2"));
 }
