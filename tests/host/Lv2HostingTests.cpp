@@ -118,3 +118,28 @@ TEST_F (HostedLv2Plugin, PresetsHaveLabels)
     EXPECT_EQ (plugin->getProgramName (0), juce::String ("Program 1"));
     EXPECT_EQ (plugin->getProgramName (1), juce::String ("Program 2"));
 }
+
+// The metadata as LV2 tools show it: the maker with its name and homepage but
+// no e-mail address (it has none to give, and an empty one reads as "<>"),
+// and no preset without a label.
+TEST (Lv2Metadata, DescribesTheMakerWithoutAnEmptyAddressAndLabelsEveryPreset)
+{
+    const juce::File bundle (TAVRIK_LV2_BUNDLE);
+    const auto dsp = bundle.getChildFile ("dsp.ttl").loadFileAsString();
+    const auto manifest = bundle.getChildFile ("manifest.ttl").loadFileAsString();
+    ASSERT_TRUE (dsp.isNotEmpty());
+    ASSERT_TRUE (manifest.isNotEmpty());
+
+    EXPECT_FALSE (dsp.contains ("foaf:mbox"));
+    EXPECT_FALSE (dsp.contains ("<>"));
+
+    const auto maker = dsp.fromFirstOccurrenceOf ("doap:maintainer [", false, false)
+                           .upToFirstOccurrenceOf ("]", false, false);
+    EXPECT_TRUE (maker.contains ("a foaf:Person ;"));
+    EXPECT_TRUE (maker.contains ("foaf:name \"Quenlor\" ;"));
+    EXPECT_TRUE (maker.contains ("foaf:homepage <https://www.quenlor.com> ;"));
+
+    EXPECT_TRUE (manifest.contains ("rdfs:label \"Program 1\" ;"));
+    EXPECT_TRUE (manifest.contains ("rdfs:label \"Program 2\" ;"));
+    EXPECT_FALSE (manifest.contains ("rdfs:label \"\""));
+}
