@@ -323,9 +323,7 @@ TEST_F (HostedPlugin, ProgramsHaveNames)
     auto plugin = load (44100.0, 512);
     ASSERT_NE (plugin, nullptr);
 
-    ASSERT_EQ (plugin->getNumPrograms(), 2);
-    EXPECT_EQ (plugin->getProgramName (0), juce::String ("Program 1"));
-    EXPECT_EQ (plugin->getProgramName (1), juce::String ("Program 2"));
+    expectNamedPrograms (*plugin);
     EXPECT_EQ (plugin->getCurrentProgram(), 0);
 
     juce::AudioProcessorParameter* program = nullptr;

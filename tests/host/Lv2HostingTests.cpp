@@ -114,9 +114,7 @@ TEST_F (HostedLv2Plugin, PresetsHaveLabels)
     auto plugin = load (44100.0, 512);
     ASSERT_NE (plugin, nullptr);
 
-    ASSERT_EQ (plugin->getNumPrograms(), 2);
-    EXPECT_EQ (plugin->getProgramName (0), juce::String ("Program 1"));
-    EXPECT_EQ (plugin->getProgramName (1), juce::String ("Program 2"));
+    expectNamedPrograms (*plugin);
 }
 
 // The metadata as LV2 tools show it: the maker with its name and homepage but
