@@ -89,6 +89,14 @@ void VerazOrezarozuviProcessor::setStateInformation (const void* data, int sizeI
     if (xml == nullptr)
         return;
 
+    // An "Adapt" request that nobody has read yet is no part of the restored
+    // state: left set, the host's read-back right after the restore would
+    // report it and see "Adapt" at 1 where the state has 0. The engine's
+    // pending noise reset stays: it is the user's command about the audio,
+    // which a state neither holds nor cancels, and the next hop carries it out
+    // as it would have without the restore.
+    adaptTriggered = false;
+
     // Whatever the element is called, its attributes are read.
     auto numberOr = [&xml] (const char* key, float current)
     {

@@ -63,6 +63,10 @@ VerazOrezarozuviProcessor::VerazOrezarozuviProcessor()
     for (int i = 0; i < hostParameterCount; ++i)
         addParameter (new TavrikHostParameter (*this, i, getParameterName (i)));
 
+    // The latency of this configuration is known now: a host may read it
+    // before it prepares the plug-in (VST3 hosts between setup and activation).
+    setLatencySamples (5 * hopSize);
+
     // The default preset goes into both sets; its band edges are converted
     // with the 44100 Hz display range set above.
     loadPresetFile (currentPresetPath, 0);
@@ -90,11 +94,24 @@ juce::AudioProcessorEditor* VerazOrezarozuviProcessor::createEditor()
     return new juce::GenericAudioProcessorEditor (*this);
 }
 
+// Settings live in the two sets and the preset files, not in programs: the
+// two programs are placeholders and selecting one changes nothing. Their
+// count stays at two because hosts may have stored what depends on it (the
+// VST3 wrapper adds its program-change parameter only for more than one
+// program; LV2 hosts know the presets by number). Hosts reject or show blank
+// a program without a name, so each has a distinct one.
 int VerazOrezarozuviProcessor::getNumPrograms()                              { return 2; }
 int VerazOrezarozuviProcessor::getCurrentProgram()                           { return 0; }
 void VerazOrezarozuviProcessor::setCurrentProgram (int)                      {}
-const juce::String VerazOrezarozuviProcessor::getProgramName (int)           { return {}; }
 void VerazOrezarozuviProcessor::changeProgramName (int, const juce::String&) {}
+
+const juce::String VerazOrezarozuviProcessor::getProgramName (int index)
+{
+    if (! juce::isPositiveAndBelow (index, getNumPrograms()))
+        return {};
+
+    return "Program " + juce::String (index + 1);
+}
 
 // Mono in to mono out, or stereo in to stereo out; nothing else.
 bool VerazOrezarozuviProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const

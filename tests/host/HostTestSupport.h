@@ -50,6 +50,15 @@ inline bool prepareStereo (juce::AudioPluginInstance& plugin, double rate, int b
     return true;
 }
 
+// The programs as a host lists them (the VST3 program list, the LV2 presets):
+// two, each with its name.
+inline void expectNamedPrograms (juce::AudioPluginInstance& plugin)
+{
+    ASSERT_EQ (plugin.getNumPrograms(), 2);
+    EXPECT_EQ (plugin.getProgramName (0), juce::String ("Program 1"));
+    EXPECT_EQ (plugin.getProgramName (1), juce::String ("Program 2"));
+}
+
 // The plug-in reports its latency while it is being activated; the change
 // reaches the host through the host's message loop, as in a DAW.
 inline int latencyAfterMessages (juce::AudioPluginInstance& plugin, int expected)

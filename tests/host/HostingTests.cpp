@@ -1,8 +1,9 @@
 // The plug-in as a host sees it: the built VST3 bundle loaded through JUCE's
 // VST3 hosting, its identity and parameters listed, stereo audio processed at
-// 44.1 and 96 kHz, the reported latency, the host's bypass and the state that
-// a host saves with its project. Also: every built format carries the
-// factory preset bank.
+// 44.1 and 96 kHz, the reported latency (also before activation), the
+// host's bypass, the named programs and the state that a host saves with its
+// project and restores over changed values. Also: every built format carries
+// the factory preset bank.
 
 #include "HostTestSupport.h"
 #include "StateChunkBytes.h"
@@ -267,6 +268,89 @@ TEST_F (HostedPlugin, StateRestoresIntoAFreshInstance)
     // The restored instance writes the same chunk: both sets, both preset
     // names, the active set and the processor-level values.
     EXPECT_EQ (HostState (*restored).chunk(), saved.chunk());
+}
+
+// What a strict validator does: random values on every parameter the host
+// sees ("Adapt", the wrapper's bypass and program included), then a saved
+// state restored; every parameter reads again as it did when the state was
+// saved, "Adapt" as 0.
+TEST_F (HostedPlugin, RestoringAStateUndoesRandomValuesOnEveryParameter)
+{
+    auto plugin = load (44100.0, 512);
+    ASSERT_NE (plugin, nullptr);
+    ASSERT_TRUE (prepareStereo (*plugin, 44100.0, 512));
+    auto& parameters = plugin->getParameters();
+
+    // Values that the chunk's two decimals hold exactly: one round trip.
+    juce::MemoryBlock saved;
+    plugin->getStateInformation (saved);
+    plugin->setStateInformation (saved.getData(), (int) saved.getSize());
+    plugin->getStateInformation (saved);
+    const auto savedChunk = HostState (*plugin).chunk();
+    ASSERT_GT (savedChunk.size(), (size_t) 9);
+
+    std::vector<float> expected;
+
+    for (auto* p : parameters)
+        expected.push_back (p->getValue());
+
+    ASSERT_EQ (expected[29], 0.0f);
+    juce::Random random (20240609);
+
+    for (int round = 0; round < 5; ++round)
+    {
+        SCOPED_TRACE (round);
+
+        // Never 0, so that every round requests "Adapt". One write each, as
+        // a second write would read (and so consume) the request.
+        for (auto* p : parameters)
+            p->setValueNotifyingHost (0.01f + 0.99f * random.nextFloat());
+
+        plugin->setStateInformation (saved.getData(), (int) saved.getSize());
+
+        for (int i = 0; i < parameters.size(); ++i)
+            EXPECT_EQ (parameters[i]->getValue(), expected[(size_t) i]) << parameters[i]->getName (100);
+    }
+
+    // And the plug-in saves the state it was given.
+    EXPECT_EQ (HostState (*plugin).chunk(), savedChunk);
+}
+
+// Hosts list the programs by their names (an unnamed one fails the VST3
+// validator); the wrapper's program-change parameter shows the same names.
+TEST_F (HostedPlugin, ProgramsHaveNames)
+{
+    auto plugin = load (44100.0, 512);
+    ASSERT_NE (plugin, nullptr);
+
+    expectNamedPrograms (*plugin);
+    EXPECT_EQ (plugin->getCurrentProgram(), 0);
+
+    juce::AudioProcessorParameter* program = nullptr;
+
+    for (auto* p : plugin->getParameters())
+        if (p->getName (100) == "Program")
+            program = p;
+
+    ASSERT_NE (program, nullptr);
+    EXPECT_EQ (program->getText (0.0f, 100), juce::String ("Program 1"));
+    EXPECT_EQ (program->getText (1.0f, 100), juce::String ("Program 2"));
+}
+
+// A VST3 host may read the latency after its setup call and before it
+// activates the plug-in, which is when JUCE's host reads it; at 44.1 and
+// 48 kHz the value is already the final one, with no change to wait for.
+TEST_F (HostedPlugin, LatencyIsKnownBeforeActivation)
+{
+    for (const double rate : { 44100.0, 48000.0 })
+    {
+        SCOPED_TRACE (rate);
+        auto plugin = load (rate, 512);
+        ASSERT_NE (plugin, nullptr);
+        ASSERT_TRUE (prepareStereo (*plugin, rate, 512));
+        EXPECT_EQ (plugin->getLatencySamples(), 2560);
+        plugin->releaseResources();
+    }
 }
 
 // Every format's bundle carries the factory preset bank as committed.

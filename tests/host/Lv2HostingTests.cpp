@@ -1,7 +1,8 @@
 // The built LV2 bundle as an LV2 host sees it, loaded through JUCE's own LV2
 // hosting (lilv underneath): the bundle's metadata names a valid plug-in URI
-// that a host can find, and the instance lists the parameters, processes
-// stereo audio and reports five hops of latency.
+// that a host can find and describes the maker and the presets as LV2 tools
+// show them, and the instance lists the parameters and the labelled presets,
+// processes stereo audio and reports five hops of latency.
 
 #include "HostTestSupport.h"
 #include "TavrikBundlePath.h"
@@ -105,4 +106,38 @@ TEST_F (HostedLv2Plugin, ProcessesStereoAndReportsFiveHopsOfLatency)
             ASSERT_TRUE (std::isfinite (output.getSample (ch, i)));
 
     plugin->releaseResources();
+}
+
+// The bundle's presets reach an LV2 host with their labels.
+TEST_F (HostedLv2Plugin, PresetsHaveLabels)
+{
+    auto plugin = load (44100.0, 512);
+    ASSERT_NE (plugin, nullptr);
+
+    expectNamedPrograms (*plugin);
+}
+
+// The metadata as LV2 tools show it: the maker with its name and homepage but
+// no e-mail address (it has none to give, and an empty one reads as "<>"),
+// and no preset without a label.
+TEST (Lv2Metadata, DescribesTheMakerWithoutAnEmptyAddressAndLabelsEveryPreset)
+{
+    const juce::File bundle (TAVRIK_LV2_BUNDLE);
+    const auto dsp = bundle.getChildFile ("dsp.ttl").loadFileAsString();
+    const auto manifest = bundle.getChildFile ("manifest.ttl").loadFileAsString();
+    ASSERT_TRUE (dsp.isNotEmpty());
+    ASSERT_TRUE (manifest.isNotEmpty());
+
+    EXPECT_FALSE (dsp.contains ("foaf:mbox"));
+    EXPECT_FALSE (dsp.contains ("<>"));
+
+    const auto maker = dsp.fromFirstOccurrenceOf ("doap:maintainer [", false, false)
+                           .upToFirstOccurrenceOf ("]", false, false);
+    EXPECT_TRUE (maker.contains ("a foaf:Person ;"));
+    EXPECT_TRUE (maker.contains ("foaf:name \"Quenlor\" ;"));
+    EXPECT_TRUE (maker.contains ("foaf:homepage <https://www.quenlor.com> ;"));
+
+    EXPECT_TRUE (manifest.contains ("rdfs:label \"Program 1\" ;"));
+    EXPECT_TRUE (manifest.contains ("rdfs:label \"Program 2\" ;"));
+    EXPECT_FALSE (manifest.contains ("rdfs:label \"\""));
 }

@@ -31,7 +31,29 @@ TEST (Construction, Programs)
     EXPECT_EQ (base.getCurrentProgram(), 0);
     base.setCurrentProgram (1);
     EXPECT_EQ (base.getCurrentProgram(), 0);
-    EXPECT_TRUE (base.getProgramName (1).isEmpty());
+
+    // Hosts list the programs by name: each has one, and they differ. Outside
+    // the list there is no name.
+    EXPECT_EQ (base.getProgramName (0), juce::String ("Program 1"));
+    EXPECT_EQ (base.getProgramName (1), juce::String ("Program 2"));
+    EXPECT_TRUE (base.getProgramName (-1).isEmpty());
+    EXPECT_TRUE (base.getProgramName (2).isEmpty());
+
+    // Renaming is not offered; selecting a program changes no setting.
+    const auto before = p.activeSet().params[ABparameters::denoise].value;
+    base.changeProgramName (0, "Mine");
+    base.setCurrentProgram (1);
+    EXPECT_EQ (base.getProgramName (0), juce::String ("Program 1"));
+    EXPECT_EQ (p.activeSet().params[ABparameters::denoise].value, before);
+}
+
+// The latency of the configuration the constructor sets up (five hops of 512)
+// is there before any preparation, for hosts that ask before they activate.
+TEST (Construction, ReportsTheLatencyOfItsConfiguration)
+{
+    VerazOrezarozuviProcessor p;
+    EXPECT_EQ (p.getLatencySamples(), 5 * p.hopSize);
+    EXPECT_EQ (p.getLatencySamples(), 2560);
 }
 
 TEST (Construction, FieldsDescribe44100Hz)

@@ -188,15 +188,20 @@ TEST (Preparation, LatencyIsReportedOnlyWhenItChanges)
     LatencyListener listener;
     p.addListener (&listener);
 
+    // The constructor's configuration already has the latency of 44100 and
+    // 48000 Hz, so preparing for them tells the host nothing new.
     p.prepareToPlay (44100.0, 512);
-    EXPECT_EQ (listener.latencyReports, 1);
-    p.prepareToPlay (44100.0, 512);
-    EXPECT_EQ (listener.latencyReports, 1);
+    EXPECT_EQ (listener.latencyReports, 0);
     p.prepareToPlay (48000.0, 512); // same hop, same latency
-    EXPECT_EQ (listener.latencyReports, 1);
+    EXPECT_EQ (listener.latencyReports, 0);
     p.prepareToPlay (96000.0, 512);
-    EXPECT_EQ (listener.latencyReports, 2);
+    EXPECT_EQ (listener.latencyReports, 1);
     EXPECT_EQ (p.getLatencySamples(), 5120);
+    p.prepareToPlay (96000.0, 512);
+    EXPECT_EQ (listener.latencyReports, 1);
+    p.prepareToPlay (44100.0, 512);
+    EXPECT_EQ (listener.latencyReports, 2);
+    EXPECT_EQ (p.getLatencySamples(), 2560);
 
     p.removeListener (&listener);
 }

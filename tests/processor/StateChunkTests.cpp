@@ -516,3 +516,38 @@ TEST (StateChunk, SnapshotsAreNotRefreshed)
 
     EXPECT_NE (p.presetSnapshot[0][ABparameters::denoise].value, 0.5f);
 }
+
+// An "Adapt" request that the host has not read yet ends with a restore: the
+// host's read-back after restoring a state sees the state's 0, not the
+// request. The noise reset it asked of the engine still happens at the next
+// hop, and a later request is reported as before. Data that is not a chunk
+// restores nothing and leaves the request waiting.
+TEST (StateChunk, RestoringEndsAnUnreadAdaptRequestButNotTheNoiseReset)
+{
+    VerazOrezarozuviProcessor p;
+    const auto saved = bytesOf (stateOf (p));
+
+    p.setParameter (ABparameters::adapt, 1.0f);
+    restore (p, saved);
+
+    EXPECT_EQ (p.getParameter (ABparameters::adapt), 0.0f);
+    EXPECT_EQ (p.getParameterText (ABparameters::adapt), juce::String ("0.00"));
+    EXPECT_TRUE (p.dspParameters.resetNoise);
+
+    p.setParameter (ABparameters::adapt, 1.0f);
+    EXPECT_EQ (p.getParameter (ABparameters::adapt), 1.0f);
+    EXPECT_EQ (p.getParameter (ABparameters::adapt), 0.0f);
+
+    p.setParameter (ABparameters::adapt, 1.0f);
+    restore (p, saved.substr (0, 8));
+    EXPECT_EQ (p.getParameter (ABparameters::adapt), 1.0f);
+
+    // The engine takes the reset at the next hop.
+    auto q = makeProcessor (44100.0, 2);
+    const auto savedQ = bytesOf (stateOf (*q));
+    q->setParameter (ABparameters::adapt, 1.0f);
+    restore (*q, savedQ);
+    process (*q, Signal { whiteNoise (0.1, 512, 1), whiteNoise (0.1, 512, 2) }, 512);
+    EXPECT_FALSE (q->dspParameters.resetNoise);
+    EXPECT_EQ (q->getParameter (ABparameters::adapt), 0.0f);
+}
