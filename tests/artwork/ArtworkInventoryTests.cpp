@@ -188,12 +188,25 @@ TEST (ArtworkInventory, BarGeometryCloses)
     EXPECT_GE (4 + barLed.width - 6, base.width - 18);
     EXPECT_LE (4 + barLed.width - 6, base.width);
 
-    // Balance bar: the LED spans the bar; at full value the right form ends
-    // where the knob starts (51 + (LED width - 32) / 2 = 102 - knob width).
+    // Balance bar: the LED spans the bar. Above 0.55 the right half of the
+    // LED image is drawn from the middle, trunc (v x LED width - 32) wide, so
+    // the lit part ends at 51 + that / 2; at every step up to full value that
+    // end lies under the knob (trunc (v x (102 - knob width)) plus its
+    // width): no dark gap before the knob, no lit end beyond it. (Below 0.55
+    // the tests in ArtworkInControlsTests.cpp draw the real bar.)
     const auto& balanceLed = entry ("signalPath/PARALLEL/sliderLed.png");
     const auto& balanceKnob = entry ("signalPath/PARALLEL/sliderKnob.png");
     EXPECT_EQ (balanceLed.width, 102);
-    EXPECT_EQ (51 + (balanceLed.width - 32) / 2, 102 - balanceKnob.width);
+
+    for (int step = 551; step <= 1000; ++step)
+    {
+        const double v = step / 1000.0;
+        const int knobX = (int) (v * (102 - balanceKnob.width));
+        const double litEnd = 51 + (int) (v * balanceLed.width - 32) / 2.0;
+        EXPECT_GE (litEnd, knobX) << "v = " << v;
+        EXPECT_LE (litEnd, knobX + balanceKnob.width) << "v = " << v;
+    }
+
     EXPECT_EQ (entry ("signalPath/PARALLEL/ledMiddle.png").height, balanceLed.height);
 
     // Meter: the bottom LED is a column slice; the badge's width is the

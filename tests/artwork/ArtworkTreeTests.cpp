@@ -6,6 +6,7 @@
 // a copy of the tree: TAVRIK_ARTWORK_UNDER_TEST names the folder to check
 // instead of the generated one.
 
+#include "ArtworkFiles.h"
 #include "ArtworkInventory.h"
 
 #include <juce_graphics/juce_graphics.h>
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -24,34 +24,8 @@ using tavrik::artwork::ArtworkEntry;
 using tavrik::artwork::artworkCount;
 using tavrik::artwork::artworkInventory;
 using tavrik::artwork::stripFrameCount;
-
-juce::File artworkRoot()
-{
-    if (const char* folder = std::getenv ("TAVRIK_ARTWORK_UNDER_TEST"); folder != nullptr && *folder != 0)
-        return juce::File (folder);
-
-    return juce::File (TAVRIK_ARTWORK_DIR);
-}
-
-juce::File artworkFile (const std::string& path)
-{
-    return artworkRoot().getChildFile (path);
-}
-
-juce::Image decode (const std::string& path)
-{
-    juce::FileInputStream in (artworkFile (path));
-
-    if (! in.openedOk())
-        return {};
-
-    juce::PNGImageFormat png;
-
-    if (! png.canUnderstand (in) || ! in.setPosition (0))
-        return {};
-
-    return png.decodeImage (in);
-}
+using tavrik::artworktest::artworkFile;
+using tavrik::artworktest::decode;
 
 juce::uint8 alphaAt (const juce::Image& image, int x, int y)
 {

@@ -20,12 +20,22 @@ namespace palette
     inline const juce::Colour windowHigh  { 0xff191c20 };
     inline const juce::Colour panelLow    { 0xff1a1d21 };
     inline const juce::Colour panelHigh   { 0xff22262b };
+    // The header bar: flat, and about the colour the advanced panel has
+    // round the Denoise Type button, because the text-button face (opaque,
+    // shared by the preset button and that button) carries it round its box.
+    inline const juce::Colour headerBar   { 0xff1d2024 };
     inline const juce::Colour faceLow     { 0xff1f2226 };
     inline const juce::Colour faceHigh    { 0xff2e3238 };
     inline const juce::Colour textDim     { 0xff6f7680 };
     inline const juce::Colour textMid     { 0xffa2a9b3 };
     inline const juce::Colour text        { 0xffc6ccd4 };
     inline const juce::Colour textBright  { 0xfff1f4f8 };
+
+    // The smallest texts (scale numbers, end marks, axis labels): at least
+    // 6:1 against every panel and well colour, since anti-aliasing at 10 px
+    // takes a good part of the contrast away. textDim (3.3 to 4:1) is left
+    // to hairlines and ticks.
+    inline const juce::Colour textSmall = textMid;
 
     // One accent per section, of similar brightness so none dominates.
     inline const juce::Colour spectrum    { 0xff5bb8ff }; // band graph
@@ -63,6 +73,9 @@ public:
     static juce::Font regular (float height);
     static juce::Font bold (float height);
 };
+
+// The height of the smallest texts: scale numbers, end marks, axis labels.
+inline constexpr float smallTextHeight = 10.0f;
 
 enum class ButtonState { normal, hover, active };
 

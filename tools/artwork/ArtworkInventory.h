@@ -131,7 +131,7 @@ inline constexpr ArtworkEntry artworkInventory[] = {
     { "signalPath/PARALLEL/parallelActive.png",     100,  100, 1, nullptr },
     { "signalPath/PARALLEL/parallelLabel.png",      131,   12, 1, nullptr },
     { "signalPath/PARALLEL/sliderBase.png",         102,   26, 1, nullptr },
-    { "signalPath/PARALLEL/sliderKnob.png",          16,   14, 1, nullptr },
+    { "signalPath/PARALLEL/sliderKnob.png",          20,   14, 1, nullptr },
     { "signalPath/PARALLEL/sliderLed.png",          102,    6, 1, nullptr },
     { "signalPath/PARALLEL/ledMiddle.png",            3,    6, 1, nullptr },
 

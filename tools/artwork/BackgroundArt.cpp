@@ -27,22 +27,20 @@ namespace
         g.fillRect (0, 0, w, h);
     }
 
+    // Flat, so that the preset button's opaque face, which carries the bar's
+    // colour round its box, sits in it without a seam.
     void drawHeaderBar (juce::Graphics& g, juce::Rectangle<int> bar)
     {
         const auto r = bar.toFloat();
-        g.setGradientFill (juce::ColourGradient (juce::Colour (0xff24282d), 0.0f, r.getY(),
-                                                 juce::Colour (0xff15171a), 0.0f, r.getBottom(), false));
+        g.setColour (palette::headerBar);
         g.fillRect (r);
 
-        g.setColour (juce::Colours::white.withAlpha (0.06f));
-        g.fillRect (r.withHeight (1.0f));
+        // Its lower edge, and the soft shadow it casts on the window.
         g.setColour (palette::shadow);
-        g.fillRect (r.withTop (r.getBottom() - 1.0f));
-
-        // Soft shadow the bar casts on the window.
-        g.setGradientFill (juce::ColourGradient (juce::Colours::black.withAlpha (0.45f), 0.0f, r.getBottom(),
-                                                 juce::Colours::black.withAlpha (0.0f), 0.0f, r.getBottom() + 5.0f, false));
-        g.fillRect (r.withY (r.getBottom()).withHeight (5.0f));
+        g.fillRect (r.withY (r.getBottom()).withHeight (1.0f));
+        g.setGradientFill (juce::ColourGradient (juce::Colours::black.withAlpha (0.45f), 0.0f, r.getBottom() + 1.0f,
+                                                 juce::Colours::black.withAlpha (0.0f), 0.0f, r.getBottom() + 6.0f, false));
+        g.fillRect (r.withY (r.getBottom() + 1.0f).withHeight (5.0f));
     }
 
     // A section's panel with its title in a row along the top.
@@ -60,19 +58,22 @@ namespace
         drawWell (g, r.toFloat(), 4.0f);
     }
 
+    // The ring round a knob section is only a hint of the section's colour:
+    // it stays in the background when the editor dims the section's controls
+    // (to 60 %), so a bright ring would keep a dimmed section looking live.
     void drawKnobHalo (juce::Graphics& g, juce::Point<float> c, juce::Colour accent)
     {
         const float radius = 81.0f;
         const auto ring = juce::Rectangle<float> (radius * 2.0f, radius * 2.0f).withCentre (c);
 
-        drawBlurred (g, ring.expanded (4.0f).getSmallestIntegerContainer(), 5.0f, 0.55f,
+        drawBlurred (g, ring.expanded (4.0f).getSmallestIntegerContainer(), 4.0f, 0.3f,
                      [ring, accent] (juce::Graphics& lg)
         {
-            lg.setColour (accent.withAlpha (0.6f));
-            lg.drawEllipse (ring, 3.0f);
+            lg.setColour (accent.withAlpha (0.5f));
+            lg.drawEllipse (ring, 2.0f);
         });
 
-        g.setColour (accent.withAlpha (0.45f));
+        g.setColour (accent.withAlpha (0.16f));
         g.drawEllipse (ring, 1.0f);
 
         // A darker disc under the knob assembly grounds it on the panel.
@@ -116,7 +117,7 @@ namespace
                                                      (float) outputPanel.getWidth() - 18.0f, 12.0f),
                           "OUTPUT", palette::output, false);
 
-        const auto scaleFont = ArtFonts::regular (8.5f);
+        const auto scaleFont = ArtFonts::regular (smallTextHeight);
 
         // Fader scale to the left of the track, ticks on both sides.
         struct Mark { float db; const char* text; };
@@ -129,27 +130,33 @@ namespace
             g.fillRect (juce::Rectangle<float> (609.0f, y - 0.5f, 4.0f, 1.0f));
             g.fillRect (juce::Rectangle<float> (635.0f, y - 0.5f, 4.0f, 1.0f));
             const bool infinity = m.db < -100.0f;
-            drawText (g, juce::CharPointer_UTF8 (m.text), juce::Rectangle<float> (583.0f, y - 5.0f, 24.0f, 10.0f),
-                      infinity ? ArtFonts::regular (10.5f) : scaleFont,
-                      m.db == 0.0f ? palette::text : palette::textDim, juce::Justification::centredRight);
+            drawText (g, juce::CharPointer_UTF8 (m.text), juce::Rectangle<float> (583.0f, y - 5.0f, 24.0f, smallTextHeight),
+                      infinity ? ArtFonts::regular (smallTextHeight + 1.5f) : scaleFont,
+                      m.db == 0.0f ? palette::text : palette::textSmall, juce::Justification::centredRight);
         }
 
-        drawText (g, "dB", juce::Rectangle<float> (583.0f, 398.0f, 24.0f, 10.0f), scaleFont, palette::textDim,
+        drawText (g, "dB", juce::Rectangle<float> (583.0f, 398.0f, 24.0f, smallTextHeight), scaleFont, palette::textSmall,
                   juce::Justification::centredRight);
 
-        // Meter surround and its scale.
-        const auto meterWell = juce::Rectangle<int>::leftTopRightBottom (654, 294, 707, 406);
+        // Meter surround and its scale. The well keeps 3 to 4 px round the
+        // clip lights and columns (x 659 ... 702). The ticks stand inside it,
+        // beside the right column, and the numbers outside: with the well's
+        // edge between them a tick cannot be read as a minus sign ("-6" as
+        // "--6"), and "-24" still ends clear of the panel's edge.
+        const auto meterWell = juce::Rectangle<int>::leftTopRightBottom (655, 294, 705, 406);
         drawWell (g, meterWell.toFloat(), 4.0f);
 
         const Mark meterMarks[] = { { 0.0f, "0" }, { -6.0f, "-6" }, { -12.0f, "-12" }, { -24.0f, "-24" } };
+        const float tickX = (float) levelMeter.getRight() + 1.0f, tickWidth = 2.0f;
+        const float textX = (float) meterWell.getRight() + 3.0f;
 
         for (auto& m : meterMarks)
         {
             const float y = meterTopForDb (m.db);
             g.setColour (palette::textDim);
-            g.fillRect (juce::Rectangle<float> (707.0f, y - 0.5f, 3.0f, 1.0f));
-            drawText (g, m.text, juce::Rectangle<float> (710.0f, y - 5.0f, 17.0f, 10.0f), scaleFont,
-                      m.db == 0.0f ? palette::text : palette::textDim, juce::Justification::centredLeft);
+            g.fillRect (juce::Rectangle<float> (tickX, std::round (y - 0.5f), tickWidth, 1.0f));
+            drawText (g, m.text, juce::Rectangle<float> (textX, y - 5.0f, (float) outputPanel.getRight() - 2.0f - textX, smallTextHeight),
+                      scaleFont, m.db == 0.0f ? palette::text : palette::textSmall, juce::Justification::centredLeft);
         }
 
         drawButtonWell (g, juce::Rectangle<int> (591, 412, 118, 27));
@@ -184,7 +191,8 @@ namespace
     void drawGraphSection (juce::Graphics& g)
     {
         drawPanel (g, graphPanel.toFloat());
-        drawSectionTitle (g, juce::Rectangle<float> (19.0f, 35.0f, 200.0f, 11.0f), "SPECTRUM", palette::spectrum, false);
+        const float titleY = (float) graphPanel.getY() + 5.0f;
+        drawSectionTitle (g, juce::Rectangle<float> (19.0f, titleY, 200.0f, 11.0f), "SPECTRUM", palette::spectrum, false);
 
         // The plot casts a soft shadow on the panel.
         const auto plot = juce::Rectangle<float> ((float) metricsImage.getX(), (float) metricsImage.getY(), 681.0f, 203.0f);
@@ -194,8 +202,8 @@ namespace
             lg.fillRect (plot.translated (0.0f, 1.0f));
         });
 
-        drawText (g, "dB", juce::Rectangle<float> (700.0f, 35.0f, 24.0f, 11.0f), ArtFonts::regular (8.5f),
-                  palette::textDim, juce::Justification::centredLeft);
+        drawText (g, "dB", juce::Rectangle<float> (700.0f, titleY, 24.0f, 11.0f), ArtFonts::regular (smallTextHeight),
+                  palette::textSmall, juce::Justification::centredLeft);
 
         drawPanel (g, togglePanel.toFloat());
     }
@@ -224,15 +232,20 @@ namespace
         g.setColour (palette::shadow);
         g.fillRect (0, 0, 1, h);
 
-        drawHeaderBar (g, juce::Rectangle<int> (0, 0, w, 30));
-        drawSectionTitle (g, juce::Rectangle<float> (10.0f, 9.0f, 120.0f, 12.0f), "ADVANCED", palette::value, false);
+        // The same header bar as the main window's, which it continues.
+        drawHeaderBar (g, headerBar.withWidth (w));
+        drawSectionTitle (g, juce::Rectangle<float> (10.0f, headerCentreY - 6.0f, 120.0f, 12.0f), "ADVANCED", palette::value, false);
 
-        const auto block = [] (juce::Rectangle<int> b)
+        // The blocks' panels reach 2 px from the window's right edge: the
+        // Denoise Type button ends at x 157 and needs clear space before the
+        // border. The first one starts under the header bar, as the band
+        // graph's panel does in the main window.
+        const auto block = [w] (juce::Rectangle<int> b)
         {
-            return b.toFloat().withTrimmedTop (3.0f).withTrimmedBottom (3.0f).reduced (4.0f, 0.0f);
+            return b.toFloat().withTrimmedTop (3.0f).withTrimmedBottom (3.0f).withLeft (4.0f).withRight ((float) w - 2.0f);
         };
 
-        drawPanel (g, block (denoiseBlock));
+        drawPanel (g, block (denoiseBlock).withTop ((float) graphPanel.getY()));
         drawPanel (g, block (dereverbBlock));
         drawPanel (g, block (artifactBlock));
 
@@ -250,7 +263,7 @@ namespace
         g.fillRect (0, 1, w, 1);
 
         drawText (g, "NOISE  &  REVERB  REDUCTION", juce::Rectangle<float> (0.0f, 1.0f, (float) w, (float) h - 1.0f),
-                  ArtFonts::regular (8.5f), palette::textDim.withAlpha (0.8f), juce::Justification::centred, 0.3f);
+                  ArtFonts::regular (smallTextHeight), palette::textSmall, juce::Justification::centred, 0.3f);
     }
 }
 

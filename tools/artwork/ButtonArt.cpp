@@ -4,6 +4,7 @@
 
 #include "ArtRegistry.h"
 #include "ArtStyle.h"
+#include "WindowLayout.h"
 
 #include <cmath>
 
@@ -66,11 +67,12 @@ namespace
         g.strokePath (chevron, juce::PathStrokeType (1.4f, juce::PathStrokeType::mitered, juce::PathStrokeType::rounded));
     }
 
-    // The advanced panel's close button, in its top bar; the glyph keeps to
-    // the first 19 columns because the last one lies outside the panel.
-    void paintCloseButton (juce::Graphics& g, int, int h, bool hover)
+    // The advanced panel's close button, in its top bar (the button's top is
+    // the panel's), centred on the header's line; the glyph keeps to the
+    // first 19 columns because the last one lies outside the panel.
+    void paintCloseButton (juce::Graphics& g, int, int, bool hover)
     {
-        const auto tile = juce::Rectangle<float> (2.0f, (float) h * 0.5f - 8.0f, 16.0f, 16.0f);
+        const auto tile = juce::Rectangle<float> (2.0f, layout::headerCentreY - (float) layout::closeButton.getY() - 8.0f, 16.0f, 16.0f);
 
         if (hover)
         {

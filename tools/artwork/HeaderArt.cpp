@@ -3,6 +3,7 @@
 
 #include "ArtRegistry.h"
 #include "ArtStyle.h"
+#include "WindowLayout.h"
 
 #include <cmath>
 
@@ -11,6 +12,13 @@ namespace tavrik::artwork
 
 namespace
 {
+    // A header shape of the given height, centred on the header's line, in
+    // the coordinates of an image whose top lies at window row `imageTop`.
+    juce::Rectangle<float> headerShape (float imageTop, float width, float height)
+    {
+        return { 0.0f, layout::headerCentreY - imageTop - height * 0.5f, width, height };
+    }
+
     // The product mark: a rounded tile with a decaying wave, the sound that
     // is left once the tail has been taken away.
     void drawMark (juce::Graphics& g, juce::Rectangle<float> tile, float brightness)
@@ -43,19 +51,27 @@ namespace
         g.strokePath (wave, juce::PathStrokeType (1.6f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
     }
 
-    void paintProductLogo (juce::Graphics& g, int, int h)
+    void paintProductLogo (juce::Graphics& g, int, int)
     {
-        drawMark (g, juce::Rectangle<float> (9.0f, ((float) h - 19.0f) * 0.5f, 19.0f, 19.0f), 1.0f);
-        drawText (g, "TAVRIK", juce::Rectangle<float> (34.0f, 0.0f, 84.0f, (float) h), ArtFonts::bold (16.0f),
-                  palette::textBright, juce::Justification::centredLeft, 0.16f);
+        const float top = (float) layout::aboutButton.getY();
+        drawMark (g, headerShape (top, 19.0f, 19.0f).withX (9.0f), 1.0f);
+
+        const auto font = ArtFonts::bold (16.0f);
+        drawText (g, "TAVRIK", headerShape (top, 84.0f, font.getHeight()).withX (34.0f),
+                  font, palette::textBright, juce::Justification::centredLeft, 0.16f);
     }
 
-    void paintMakerName (juce::Graphics& g, int w, int h)
+    void paintMakerName (juce::Graphics& g, int w, int)
     {
-        const auto area = juce::Rectangle<float> (0.0f, 0.0f, (float) w - 10.0f, (float) h);
-        drawText (g, "velmora", area, ArtFonts::regular (14.0f), palette::textMid, juce::Justification::centredRight, 0.08f);
+        const float top = (float) layout::companyButton.getY();
+        const auto font = ArtFonts::regular (14.0f);
+        const auto area = headerShape (top, (float) w - 10.0f, font.getHeight());
+        drawText (g, "velmora", area, font, palette::textMid, juce::Justification::centredRight, 0.08f);
+
+        // The dot sits on the baseline.
+        const float baseline = area.getY() + font.getAscent();
         g.setColour (palette::spectrum.withAlpha (0.8f));
-        g.fillEllipse ((float) w - 9.0f, (float) h * 0.5f + 3.0f, 3.0f, 3.0f);
+        g.fillEllipse ((float) w - 9.0f, baseline - 3.0f, 3.0f, 3.0f);
     }
 
     juce::Path powerIcon (juce::Point<float> c, float r)
@@ -67,17 +83,20 @@ namespace
         return p;
     }
 
-    void paintBypass (juce::Graphics& g, int w, int h, ButtonState state)
+    // The button draws its image at (1, 3) of its bounds, which puts the
+    // image's top at window row 4; the face takes the rows that centre it
+    // on the header's line, the rest of the image stays clear.
+    void paintBypass (juce::Graphics& g, int w, int, ButtonState state)
     {
-        const auto r = imageArea (w, h);
+        const auto r = headerShape ((float) layout::bypassButton.getY() + 3.0f, (float) w, 15.0f);
         drawButtonFace (g, r, palette::bypass, state);
 
         const auto iconColour = state == ButtonState::active ? palette::bypass.interpolatedWith (juce::Colours::white, 0.15f)
                                                              : labelColour (palette::bypass, state);
-        const auto icon = powerIcon ({ 15.0f, (float) h * 0.5f + 0.5f }, 5.0f);
+        const auto icon = powerIcon ({ 15.0f, r.getCentreY() + 0.5f }, 4.5f);
 
         if (state == ButtonState::active)
-            drawBlurred (g, juce::Rectangle<int> (6, 3, 18, 18), 2.5f, 1.0f, [icon] (juce::Graphics& lg)
+            drawBlurred (g, icon.getBounds().expanded (2.0f).getSmallestIntegerContainer(), 2.5f, 1.0f, [icon] (juce::Graphics& lg)
             {
                 lg.setColour (palette::bypass);
                 lg.strokePath (icon, juce::PathStrokeType (2.4f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
@@ -86,19 +105,21 @@ namespace
         g.setColour (iconColour);
         g.strokePath (icon, juce::PathStrokeType (1.6f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 
-        drawText (g, "BYPASS", juce::Rectangle<float> (26.0f, 0.0f, (float) w - 32.0f, (float) h).translated (0.0f, state == ButtonState::active ? 0.5f : 0.0f),
+        drawText (g, "BYPASS", r.withTrimmedLeft (26.0f).withTrimmedRight (6.0f).translated (0.0f, state == ButtonState::active ? 0.5f : 0.0f),
                   ArtFonts::bold (10.5f), labelColour (palette::bypass, state), juce::Justification::centred, 0.1f);
     }
 
-    void paintAB (juce::Graphics& g, int w, int h, bool bActive)
+    // The button stretches its image over its bounds, whose top is window
+    // row 4; the switch takes the rows that centre it on the header's line.
+    void paintAB (juce::Graphics& g, int w, int, bool bActive)
     {
-        const auto r = imageArea (w, h);
+        const auto r = headerShape ((float) layout::abButton.getY(), (float) w, 15.0f);
         g.setColour (palette::shadow);
         g.fillRoundedRectangle (r, 3.0f);
 
         const float half = (float) w * 0.5f;
-        const auto left = juce::Rectangle<float> (1.0f, 1.0f, half - 1.5f, (float) h - 2.0f);
-        const auto right = juce::Rectangle<float> (half + 0.5f, 1.0f, half - 1.5f, (float) h - 2.0f);
+        const auto left = juce::Rectangle<float> (1.0f, r.getY() + 1.0f, half - 1.5f, r.getHeight() - 2.0f);
+        const auto right = juce::Rectangle<float> (half + 0.5f, r.getY() + 1.0f, half - 1.5f, r.getHeight() - 2.0f);
 
         auto side = [&g] (juce::Rectangle<float> s, const juce::String& letter, bool on)
         {

@@ -220,11 +220,17 @@ namespace
             g.strokePath (tick, juce::PathStrokeType (major ? 1.6f : 1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::rounded));
         }
 
-        const auto font = ArtFonts::regular (9.0f);
-        const auto at0 = polar (c, 85.0f, startAngle);
-        const auto at1 = polar (c, 85.0f, endAngle);
-        drawText (g, "0", juce::Rectangle<float> (20.0f, 10.0f).withCentre (at0), font, palette::textDim);
-        drawText (g, "100", juce::Rectangle<float> (22.0f, 10.0f).withCentre (at1), font, palette::textDim);
+        // The end labels sit on the plate, in the gap the sweep leaves at the
+        // bottom, just inside each end of the scale (and within radius 64).
+        // Outside the bezel they would cross the section's halo ring (radius
+        // 81 round the same centre) and, in the two-channel modes, the ring
+        // knob.
+        const auto font = ArtFonts::regular (smallTextHeight);
+        const float labelDx = 29.0f, labelDy = 48.0f;
+        drawText (g, "0", juce::Rectangle<float> (20.0f, smallTextHeight).withCentre (c.translated (-labelDx, labelDy)),
+                  font, palette::textSmall);
+        drawText (g, "100", juce::Rectangle<float> (24.0f, smallTextHeight).withCentre (c.translated (labelDx, labelDy)),
+                  font, palette::textSmall);
     }
 
     // Band intensity knob: a small cap with an arc in the band graph's

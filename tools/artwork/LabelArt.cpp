@@ -38,10 +38,12 @@ namespace
         drawText (g, text, imageArea (w, h), font, colour, just, 0.06f);
     }
 
-    // The small end marks next to a bar: "fast", "slow", "min", "max".
+    // The small end marks next to a bar: "fast", "slow", "min", "max". They
+    // use the whole image: "min" at the small-text height needs 16 of its 17
+    // columns.
     void paintEndMark (juce::Graphics& g, int w, int h, const juce::String& text, juce::Justification just)
     {
-        drawText (g, text, imageArea (w, h).reduced (1.0f, 0.0f), ArtFonts::regular (9.0f), palette::textDim, just);
+        drawText (g, text, imageArea (w, h), ArtFonts::regular (smallTextHeight), palette::textSmall, just);
     }
 
     void paintTwoLines (juce::Graphics& g, int w, int h, const juce::String& first, const juce::String& second)
@@ -52,17 +54,19 @@ namespace
         drawText (g, second, { 0.0f, half, (float) w, half }, font, palette::textMid, juce::Justification::centredLeft, 0.06f);
     }
 
+    // Regular rather than bold, so that "REVERB" reaches the small-text
+    // height in its 42 px.
     void paintToggleCaption (juce::Graphics& g, int w, int h, const juce::String& text)
     {
-        drawText (g, text, imageArea (w, h).withTrimmedLeft (4.0f), ArtFonts::bold (8.5f), palette::textMid,
-                  juce::Justification::centredLeft, 0.08f);
+        drawText (g, text, imageArea (w, h).withTrimmedLeft (3.0f), ArtFonts::regular (smallTextHeight), palette::textSmall,
+                  juce::Justification::centredLeft, 0.06f);
     }
 
     // The balance bar's ends, outside the bar itself: denoise on the left,
     // dereverb on the right, each in its section's colour.
     void paintBalanceEnds (juce::Graphics& g, int w, int h)
     {
-        const auto font = ArtFonts::bold (8.5f);
+        const auto font = fittedFont ("DN", 14.0f, smallTextHeight, true);
         drawText (g, "DN", { 0.0f, 0.0f, 14.0f, (float) h }, font, palette::denoise, juce::Justification::centredLeft);
         drawText (g, "DR", { (float) w - 14.0f, 0.0f, 14.0f, (float) h }, font, palette::dereverb, juce::Justification::centredRight);
     }

@@ -32,11 +32,18 @@ namespace
     }
 
     // Opaque: the framework paints its own button background underneath.
+    // The box is 17 px high in the middle of the image, where the look-and-
+    // feel centres the text, on the header bar's colour (the preset button
+    // sits in the bar). The text is centred in the whole width without an
+    // ellipsis, so the chevron keeps to the last 12 columns: the longest
+    // factory preset name, modified ("Field Recording Strong*", 143 px in the
+    // 14 px default font, its last ink at x 155 of 171), stays 3 px clear.
     void paintTextButtonFace (juce::Graphics& g, int w, int h, bool hover)
     {
-        g.fillAll (juce::Colour (0xff1c1f23));
+        g.fillAll (palette::headerBar);
 
-        const auto r = imageArea (w, h);
+        const float boxHeight = 17.0f;
+        const auto r = juce::Rectangle<float> (0.0f, ((float) h - boxHeight) * 0.5f, (float) w, boxHeight);
         g.setColour (palette::shadow);
         g.fillRoundedRectangle (r, 3.0f);
 
@@ -53,7 +60,7 @@ namespace
         g.drawRoundedRectangle (face.reduced (0.5f), 2.0f, 1.0f);
 
         g.setColour (hover ? palette::textBright : palette::textMid);
-        g.strokePath (chevron ((float) w - 11.0f, (float) h * 0.5f + 0.5f, true, 3.0f),
+        g.strokePath (chevron ((float) w - 8.0f, r.getCentreY() + 0.5f, true, 2.5f),
                       juce::PathStrokeType (1.4f, juce::PathStrokeType::mitered, juce::PathStrokeType::rounded));
     }
 

@@ -307,7 +307,9 @@ namespace
         s.natural (variant == 0 ? "header/byPassNormal.png" : "header/byPassActive.png", bypassButton.getX() + 1, bypassButton.getY() + 3);
         s.stretched (variant == 0 ? "ab/activeA.png" : "ab/activeB.png", abButton);
         s.stretched (variant == 0 ? "combo box/normal.png" : "combo box/hover.png", presetButton);
-        drawText (s.g, variant == 0 ? "Default" : "Voice Over *", presetButton.toFloat(), ArtFonts::regular (14.0f), juce::Colours::white);
+        // The longest factory preset, modified, in the other states' picture.
+        drawText (s.g, variant == 0 ? "Default" : "Field Recording Strong*", presetButton.toFloat(), ArtFonts::regular (14.0f),
+                  juce::Colours::white);
         s.stretched ("header/compName.png", companyButton);
 
         s.stretched ("qn/quenlor.png", strip);

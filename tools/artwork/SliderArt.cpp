@@ -118,9 +118,16 @@ namespace
                     palette::signalPath.interpolatedWith (juce::Colours::white, 0.6f), false);
     }
 
+    // 20 px wide: the bar draws its LED from trunc(v x 51) + knob width
+    // while v <= 0.55 and the knob from trunc(v x (102 - knob width)), so a
+    // knob narrower than 19 px leaves lit columns beside its left edge near
+    // the balanced middle (16 px: two columns at 0.5, four at 0.548); 20 px
+    // also puts the knob's centre on the bar's middle mark at 0.5. The cap
+    // covers its columns fully in the LED rows, so no lit pixel shows
+    // through an anti-aliased edge.
     void paintBalanceKnob (juce::Graphics& g, int w, int h)
     {
-        drawCap (g, juce::Rectangle<float> (0.5f, 0.5f, (float) w - 1.0f, (float) h - 1.5f), palette::signalPath, false);
+        drawCap (g, juce::Rectangle<float> (0.0f, 0.5f, (float) w, (float) h - 1.5f), palette::signalPath, false);
     }
 
     // Output fader (18 x 123): the slot runs from above the knob's top

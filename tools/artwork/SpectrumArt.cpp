@@ -70,7 +70,7 @@ namespace
         g.setColour (juce::Colours::white.withAlpha (0.05f));
         g.drawRect (plot.reduced (1.0f), 1.0f);
 
-        const auto font = ArtFonts::regular (9.0f);
+        const auto font = ArtFonts::regular (smallTextHeight);
 
         // Level labels in the column right of the plot.
         for (int db = 10; db >= -90; db -= 10)
@@ -78,7 +78,7 @@ namespace
             const float y = juce::jlimit (4.0f, (float) plotBottom - 4.0f, rowForDb ((float) db));
             const auto text = db > 0 ? "+" + juce::String (db) : juce::String (db);
             drawText (g, text, juce::Rectangle<float> ((float) plotWidth + 3.0f, y - 5.0f, (float) w - plotWidth - 3.0f, 10.0f),
-                      font, db == 0 ? palette::text : palette::textDim, juce::Justification::centredLeft);
+                      font, db == 0 ? palette::text : palette::textSmall, juce::Justification::centredLeft);
         }
 
         // Frequency labels in the rows under the plot.
@@ -95,11 +95,11 @@ namespace
             if (x < 10.0f)           { box.setX (1.0f); just = juce::Justification::centredLeft; }
             if (x > plotWidth - 10.0f) { box.setRight (x); just = juce::Justification::centredRight; }
 
-            drawText (g, t.text, box, font, t.hz == 1000.0f ? palette::text : palette::textDim, just);
+            drawText (g, t.text, box, font, t.hz == 1000.0f ? palette::text : palette::textSmall, just);
         }
 
         drawText (g, "Hz", juce::Rectangle<float> ((float) plotWidth + 3.0f, (float) plotBottom + 1.0f, 24.0f, 10.0f),
-                  font, palette::textDim, juce::Justification::centredLeft);
+                  font, palette::textSmall, juce::Justification::centredLeft);
     }
 
     // The range badge: a dark pill on the line; the percent is written into

@@ -16,8 +16,13 @@ inline juce::Rectangle<int> box (int x, int y, int w, int h) { return { x, y, w,
 inline constexpr int windowWidth = 732, windowHeight = 580;
 inline constexpr int panelWidth = 162;
 
-// Header bar and distributor strip.
-inline const auto headerBar      = box (0, 0, 732, 31);
+// Header bar and distributor strip. The header's controls share one
+// vertical centre: the look-and-feel centres the preset name in the preset
+// button's 23 px, so every other header image draws its shape round the same
+// line (the bypass image and the A/B button start at y 4, so their shapes are
+// at most 15 px high).
+inline const auto headerBar      = box (0, 0, 732, 23);
+inline constexpr float headerCentreY = 11.5f;
 inline const auto aboutButton    = box (0, 0, 120, 29);
 inline const auto bypassButton   = box (177, 1, 88, 29);   // image at (+1, +3)
 inline const auto abButton       = box (291, 4, 69, 18);
@@ -83,7 +88,7 @@ inline const juce::Rectangle<int> outputButtons[] = {
 
 // Panels the background draws (window coordinates).
 inline constexpr int panelLeft = 10, panelRight = 728;
-inline const auto graphPanel     = juce::Rectangle<int>::leftTopRightBottom (panelLeft, 34, panelRight, 262);
+inline const auto graphPanel     = juce::Rectangle<int>::leftTopRightBottom (panelLeft, 27, panelRight, 262);
 inline const auto togglePanel    = juce::Rectangle<int>::leftTopRightBottom (panelLeft, 265, 572, 295);
 inline const auto signalPanel    = juce::Rectangle<int>::leftTopRightBottom (panelLeft, 299, 184, 549);
 inline const auto denoisePanel   = juce::Rectangle<int>::leftTopRightBottom (188, 299, 378, 549);

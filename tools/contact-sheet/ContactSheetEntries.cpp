@@ -2,6 +2,7 @@
 // Sizes are the editor's; images the editor sets on buttons are the bundle's.
 
 #include "ContactSheet.h"
+#include "PlainButtonRows.h"
 
 #include "TavrikArtwork.h"
 #include "TavrikHighlightBox.h"
@@ -283,6 +284,14 @@ std::vector<Row> allRows (VerazOrezarozuviLookAndFeel& lnf)
         imageButtonRow<TavrikImageButton> ("Bypass", 88, 29, "header/byPassNormal.png", "header/byPassHover.png", "header/byPassActive.png"),
         imageButtonRow<TavrikImageButton> ("Adapt", 64, 29, "denoise/adaptNrml.png", "denoise/adaptHvr.png", "denoise/adaptActv.png"),
         imageButtonRow<TavrikSoloButton> ("Solo", 20, 20, "spectrum/normal.png", "spectrum/hover.png", "spectrum/active.png"),
+        signalPathButtonsRow(),
+        outputSelectorButtonsRow(),
+        monitorSelectorButtonsRow(),
+        modeButtonsRow(),
+        displayToggleButtonsRow(),
+        graphButtonsRow(),
+        headerButtonsRow(),
+        stripButtonsAndClipLightsRow(),
         toggleRow ("Artifact switch", 72, 24, "artifactControl/artifactOff.png", "artifactControl/artifactOn.png"),
         toggleRow ("Impulsive switch", 76, 21, "artifactControl/advanced/offActive.png", "artifactControl/advanced/onActive.png"),
         highlightBoxRow(),
