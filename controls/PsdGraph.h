@@ -50,8 +50,9 @@ public:
 private:
     VerazOrezarozuviProcessor* processor;
 
-    // Pixel rows of each curve after the last tick (whole numbers; NaN where
-    // the display array held no number).
+    // Pixel rows of each curve after the last tick: whole numbers, infinite
+    // for a silent (or infinite) point, NaN where the display array held no
+    // number. The drawing keeps them inside the component.
     std::array<std::vector<double>, numCurves> rows;
 
     // 1.0 draws the curve; any other value hides it.
