@@ -86,6 +86,10 @@ void disabledHover (Control& c, MouseStage& stage) { c.setEnabled (false); stage
 template <typename Control>
 void highlight (Control& c, MouseStage&)         { c.highlighted = true; c.highlightColour = hostHighlight; }
 
+// The spectrum display over a processor that has played real material
+// (ContactSheetSpectrumRows.cpp).
+Row spectrumDisplayRow();
+
 // Every row of the sheet, top to bottom.
 std::vector<Row> allRows (VerazOrezarozuviLookAndFeel& lnf);
 } // namespace tavrik::contactsheet

@@ -296,6 +296,7 @@ std::vector<Row> allRows (VerazOrezarozuviLookAndFeel& lnf)
         toggleRow ("Impulsive switch", 76, 21, "artifactControl/advanced/offActive.png", "artifactControl/advanced/onActive.png"),
         highlightBoxRow(),
         gripRow(),
+        spectrumDisplayRow(),
         lookAndFeelTextButtonRow(),
         menuRow (lnf),
         alertRow (lnf),
