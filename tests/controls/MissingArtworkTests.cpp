@@ -3,8 +3,11 @@
 // images, and every size taken from a missing image is 0. Nothing fails.
 
 #include "ControlTestSupport.h"
+#include "DrawingRecorder.h"
 #include "TavrikHighlightBox.h"
 #include "TavrikImageButton.h"
+#include "TavrikIntensity.h"
+#include "TavrikMouseStage.h"
 #include "TavrikToggleButton.h"
 #include "VerazOrezarozuviImageComponent.h"
 #include "VerazOrezarozuviLookAndFeel.h"
@@ -126,5 +129,54 @@ TEST (MissingArtwork, LookAndFeelSizesAreZeroAndTextStillDraws)
     toggle.setToggleState (true, juce::dontSendNotification);
     EXPECT_TRUE (isFullyClear (render (toggle)));
     toggle.setLookAndFeel (nullptr);
+}
+
+//==============================================================================
+// Hands an image to the shared image cache as if it had been decoded from the
+// bundle path, so that one image of a control exists while the others stay
+// missing. The cache forgets it again once nothing uses it.
+struct CachedArtwork
+{
+    CachedArtwork (const char* path, juce::Image image)
+    {
+        juce::ImageCache::addImageToCache (image, VerazOrezarozuviUtilities::GetResourceFile (path).hashCode64());
+    }
+
+    ~CachedArtwork() { juce::ImageCache::releaseUnusedImages(); }
+};
+
+juce::Image flatImage (int w, int h)
+{
+    return flat (w, h, juce::Colour (0xff3070a0));
+}
+
+TEST (MissingArtwork, IntensityKnobDrawsNothingButStillShowsItsValue)
+{
+    tavrik::testing::MouseStage stage;
+    TavrikIntensity k;
+    k.setSize (76, 22);
+    k.setValue (0.42);
+    stage.place (k, { 20, 20 });
+
+    EXPECT_TRUE (isFullyClear (paintOnly (k).image));
+
+    stage.moveMouseTo (k, { 10, 10 });
+    render (k);
+    EXPECT_EQ (k.label->getText(), "42%");
+}
+
+TEST (MissingArtwork, IntensityStripWithoutAWholeFrameAsksForNoEmptyDrawing)
+{
+    // Wider than tall: no frame fits, so every frame size is 0.
+    {
+        const CachedArtwork wide ("./Resources/spectrum/spectrumKnob.png", flatImage (30, 20));
+        TavrikIntensity k;
+        k.setSize (76, 22);
+        k.setValue (0.5);
+
+        const auto painting = paintOnly (k);
+        EXPECT_TRUE (isFullyClear (painting.image));
+        EXPECT_EQ (painting.emptyRectangles(), 0);
+    }
 }
 } // namespace

@@ -17,8 +17,9 @@
 namespace tavrik::synthetic
 {
 // Film strips of square frames. The single knob's strip has 60 frames, so
-// the clamp at the top of the range shows frame 59.
-enum class Strip { knobNormal = 0, knobHover = 1, ringNormal = 2, ringHover = 3 };
+// the clamp at the top of the range shows frame 59. The band intensity
+// knob's frames are taller than the knob (22), as the real ones are.
+enum class Strip { knobNormal = 0, knobHover = 1, ringNormal = 2, ringHover = 3, intensity = 4 };
 
 struct StripFile
 {
@@ -33,6 +34,7 @@ inline constexpr StripFile stripFiles[] = {
     { "knob/singleKnobHover.png",  Strip::knobHover,  8, 60 },
     { "knob/dualKnobNormal.png",   Strip::ringNormal, 10, 60 },
     { "knob/dualKnobHover.png",    Strip::ringHover,  10, 60 },
+    { "spectrum/spectrumKnob.png", Strip::intensity,  24, 50 },
 };
 
 // Frame `index` of a strip: red = 4 x index, green names the strip.
