@@ -8,6 +8,7 @@
 #include "TavrikImageButton.h"
 #include "TavrikIntensity.h"
 #include "TavrikMouseStage.h"
+#include "TavrikRanges.h"
 #include "TavrikToggleButton.h"
 #include "VerazOrezarozuviImageComponent.h"
 #include "VerazOrezarozuviLookAndFeel.h"
@@ -178,5 +179,50 @@ TEST (MissingArtwork, IntensityStripWithoutAWholeFrameAsksForNoEmptyDrawing)
         EXPECT_TRUE (isFullyClear (painting.image));
         EXPECT_EQ (painting.emptyRectangles(), 0);
     }
+}
+
+TEST (MissingArtwork, RangeControlDrawsOnlyItsLine)
+{
+    TavrikRanges r;
+    r.setSize (60, 180);
+    r.setValue (0.5);
+
+    const auto painting = paintOnly (r);
+    EXPECT_TRUE (hasColour (painting.image, 0, 90, juce::Colours::white));
+    EXPECT_TRUE (hasColour (painting.image, 59, 90, juce::Colours::white));
+    EXPECT_TRUE (isClear (painting.image, 10, 91));
+    EXPECT_EQ (painting.emptyRectangles(), 0);
+}
+
+TEST (MissingArtwork, RangeBadgeTextSitsAtTheLinesCentre)
+{
+    // No badge: the text's rectangle is (50, 92, 35, 9), right and bottom:
+    // its glyphs lie right of the band's centre, about the line.
+    tavrik::testing::MouseStage stage;
+    TavrikRanges r;
+    r.setSize (100, 180);
+    r.setValue (0.5);
+    stage.place (r, { 20, 20 });
+    stage.moveMouseTo (r, { 10, 10 });
+
+    const auto image = paintOnly (r).image;
+    EXPECT_GT (brightest (image, { 60, 91, 26, 10 }), 200);
+    EXPECT_EQ (brightest (image, { 0, 60, 100, 25 }), 0);
+    EXPECT_EQ (brightest (image, { 0, 91, 50, 30 }), 0);
+    EXPECT_EQ (brightest (image, { 86, 91, 14, 30 }), 0);
+}
+
+TEST (MissingArtwork, RangeMaskIsNotDrawnWithoutABadge)
+{
+    // The mask's source is as wide as the badge: with no badge, none of it.
+    const CachedArtwork mask ("./Resources/spectrum/hoverMask.png", flatImage (60, 180));
+    TavrikRanges r;
+    r.setSize (60, 180);
+    r.setValue (0.5);
+
+    const auto painting = paintOnly (r);
+    EXPECT_TRUE (isClear (painting.image, 10, 120));
+    EXPECT_TRUE (hasColour (painting.image, 10, 90, juce::Colours::white));
+    EXPECT_EQ (painting.emptyRectangles(), 0);
 }
 } // namespace
