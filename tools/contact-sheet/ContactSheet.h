@@ -88,4 +88,8 @@ void highlight (Control& c, MouseStage&)         { c.highlighted = true; c.highl
 
 // Every row of the sheet, top to bottom.
 std::vector<Row> allRows (VerazOrezarozuviLookAndFeel& lnf);
+
+// Rows kept in files of their own.
+Row intensityKnobRow();
+Row rangeControlRow();
 } // namespace tavrik::contactsheet
