@@ -17,6 +17,8 @@
 #include "VerazOrezarozuviTextButton.h"
 #include "VerazOrezarozuviUtilities.h"
 
+#include <optional>
+
 namespace
 {
 using namespace tavrik::testing;
@@ -169,29 +171,38 @@ TEST (MissingArtwork, IntensityKnobDrawsNothingButStillShowsItsValue)
 TEST (MissingArtwork, IntensityStripWithoutAWholeFrameAsksForNoEmptyDrawing)
 {
     // Wider than tall: no frame fits, so every frame size is 0.
-    {
-        const CachedArtwork wide ("./Resources/spectrum/spectrumKnob.png", flatImage (30, 20));
-        TavrikIntensity k;
-        k.setSize (76, 22);
-        k.setValue (0.5);
+    const CachedArtwork wide ("./Resources/spectrum/spectrumKnob.png", flatImage (30, 20));
+    TavrikIntensity k;
+    k.setSize (76, 22);
+    k.setValue (0.5);
 
-        const auto painting = paintOnly (k);
-        EXPECT_TRUE (isFullyClear (painting.image));
-        EXPECT_EQ (painting.emptyRectangles(), 0);
-    }
+    const auto painting = paintOnly (k);
+    EXPECT_TRUE (isFullyClear (painting.image));
+    EXPECT_EQ (painting.emptyRectangles(), 0);
 }
 
-TEST (MissingArtwork, RangeControlDrawsOnlyItsLine)
+TEST (MissingArtwork, RangeControlWithoutItsBadgeDrawsOnlyItsLine)
 {
-    TavrikRanges r;
-    r.setSize (60, 180);
-    r.setValue (0.5);
+    // With no mask either, and with a mask but no badge: the mask's source
+    // is as wide as the badge, so none of it is drawn.
+    for (bool withMask : { false, true })
+    {
+        std::optional<CachedArtwork> mask;
 
-    const auto painting = paintOnly (r);
-    EXPECT_TRUE (hasColour (painting.image, 0, 90, juce::Colours::white));
-    EXPECT_TRUE (hasColour (painting.image, 59, 90, juce::Colours::white));
-    EXPECT_TRUE (isClear (painting.image, 10, 91));
-    EXPECT_EQ (painting.emptyRectangles(), 0);
+        if (withMask)
+            mask.emplace ("./Resources/spectrum/hoverMask.png", flatImage (60, 180));
+
+        TavrikRanges r;
+        r.setSize (60, 180);
+        r.setValue (0.5);
+
+        const auto painting = paintOnly (r);
+        EXPECT_TRUE (hasColour (painting.image, 0, 90, juce::Colours::white)) << withMask;
+        EXPECT_TRUE (hasColour (painting.image, 59, 90, juce::Colours::white)) << withMask;
+        EXPECT_TRUE (isClear (painting.image, 10, 91)) << withMask;
+        EXPECT_TRUE (isClear (painting.image, 10, 120)) << withMask;
+        EXPECT_EQ (painting.emptyRectangles(), 0) << withMask;
+    }
 }
 
 TEST (MissingArtwork, RangeBadgeTextSitsAtTheLinesCentre)
@@ -210,19 +221,5 @@ TEST (MissingArtwork, RangeBadgeTextSitsAtTheLinesCentre)
     EXPECT_EQ (brightest (image, { 0, 60, 100, 25 }), 0);
     EXPECT_EQ (brightest (image, { 0, 91, 50, 30 }), 0);
     EXPECT_EQ (brightest (image, { 86, 91, 14, 30 }), 0);
-}
-
-TEST (MissingArtwork, RangeMaskIsNotDrawnWithoutABadge)
-{
-    // The mask's source is as wide as the badge: with no badge, none of it.
-    const CachedArtwork mask ("./Resources/spectrum/hoverMask.png", flatImage (60, 180));
-    TavrikRanges r;
-    r.setSize (60, 180);
-    r.setValue (0.5);
-
-    const auto painting = paintOnly (r);
-    EXPECT_TRUE (isClear (painting.image, 10, 120));
-    EXPECT_TRUE (hasColour (painting.image, 10, 90, juce::Colours::white));
-    EXPECT_EQ (painting.emptyRectangles(), 0);
 }
 } // namespace
