@@ -98,6 +98,20 @@ inline bool isFullyClear (const juce::Image& image)
     return true;
 }
 
+// Where a rendered image differs from another one of the same size (empty
+// when they are the same).
+inline juce::Rectangle<int> differences (const juce::Image& a, const juce::Image& b)
+{
+    juce::Rectangle<int> area;
+
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y).getARGB() != b.getPixelAt (x, y).getARGB())
+                area = area.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : area.getUnion ({ x, y, 1, 1 });
+
+    return area;
+}
+
 // The film-strip frame whose colour the pixel shows, if it shows one of the
 // given strip.
 inline std::optional<int> frameAt (const juce::Image& image, int x, int y, synthetic::Strip strip)

@@ -3,8 +3,12 @@
 // images, and every size taken from a missing image is 0. Nothing fails.
 
 #include "ControlTestSupport.h"
+#include "DrawingRecorder.h"
 #include "TavrikHighlightBox.h"
 #include "TavrikImageButton.h"
+#include "TavrikIntensity.h"
+#include "TavrikMouseStage.h"
+#include "TavrikRanges.h"
 #include "TavrikToggleButton.h"
 #include "VerazOrezarozuviImageComponent.h"
 #include "VerazOrezarozuviLookAndFeel.h"
@@ -12,6 +16,8 @@
 #include "VerazOrezarozuviSliderDual.h"
 #include "VerazOrezarozuviTextButton.h"
 #include "VerazOrezarozuviUtilities.h"
+
+#include <optional>
 
 namespace
 {
@@ -126,5 +132,94 @@ TEST (MissingArtwork, LookAndFeelSizesAreZeroAndTextStillDraws)
     toggle.setToggleState (true, juce::dontSendNotification);
     EXPECT_TRUE (isFullyClear (render (toggle)));
     toggle.setLookAndFeel (nullptr);
+}
+
+//==============================================================================
+// Hands an image to the shared image cache as if it had been decoded from the
+// bundle path, so that one image of a control exists while the others stay
+// missing. The cache forgets it again once nothing uses it.
+struct CachedArtwork
+{
+    CachedArtwork (const char* path, juce::Image image)
+    {
+        juce::ImageCache::addImageToCache (image, VerazOrezarozuviUtilities::GetResourceFile (path).hashCode64());
+    }
+
+    ~CachedArtwork() { juce::ImageCache::releaseUnusedImages(); }
+};
+
+juce::Image flatImage (int w, int h)
+{
+    return flat (w, h, juce::Colour (0xff3070a0));
+}
+
+TEST (MissingArtwork, IntensityKnobDrawsNothingButStillShowsItsValue)
+{
+    tavrik::testing::MouseStage stage;
+    TavrikIntensity k;
+    k.setSize (76, 22);
+    k.setValue (0.42);
+    stage.place (k, { 20, 20 });
+
+    EXPECT_TRUE (isFullyClear (paintOnly (k).image));
+
+    stage.moveMouseTo (k, { 10, 10 });
+    render (k);
+    EXPECT_EQ (k.label->getText(), "42%");
+}
+
+TEST (MissingArtwork, IntensityStripWithoutAWholeFrameAsksForNoEmptyDrawing)
+{
+    // Wider than tall: no frame fits, so every frame size is 0.
+    const CachedArtwork wide ("./Resources/spectrum/spectrumKnob.png", flatImage (30, 20));
+    TavrikIntensity k;
+    k.setSize (76, 22);
+    k.setValue (0.5);
+
+    const auto painting = paintOnly (k);
+    EXPECT_TRUE (isFullyClear (painting.image));
+    EXPECT_EQ (painting.emptyRectangles(), 0);
+}
+
+TEST (MissingArtwork, RangeControlWithoutItsBadgeDrawsOnlyItsLine)
+{
+    // With no mask either, and with a mask but no badge: the mask's source
+    // is as wide as the badge, so none of it is drawn.
+    for (bool withMask : { false, true })
+    {
+        std::optional<CachedArtwork> mask;
+
+        if (withMask)
+            mask.emplace ("./Resources/spectrum/hoverMask.png", flatImage (60, 180));
+
+        TavrikRanges r;
+        r.setSize (60, 180);
+        r.setValue (0.5);
+
+        const auto painting = paintOnly (r);
+        EXPECT_TRUE (hasColour (painting.image, 0, 90, juce::Colours::white)) << withMask;
+        EXPECT_TRUE (hasColour (painting.image, 59, 90, juce::Colours::white)) << withMask;
+        EXPECT_TRUE (isClear (painting.image, 10, 91)) << withMask;
+        EXPECT_TRUE (isClear (painting.image, 10, 120)) << withMask;
+        EXPECT_EQ (painting.emptyRectangles(), 0) << withMask;
+    }
+}
+
+TEST (MissingArtwork, RangeBadgeTextSitsAtTheLinesCentre)
+{
+    // No badge: the text's rectangle is (50, 92, 35, 9), right and bottom:
+    // its glyphs lie right of the band's centre, about the line.
+    tavrik::testing::MouseStage stage;
+    TavrikRanges r;
+    r.setSize (100, 180);
+    r.setValue (0.5);
+    stage.place (r, { 20, 20 });
+    stage.moveMouseTo (r, { 10, 10 });
+
+    const auto image = paintOnly (r).image;
+    EXPECT_GT (brightest (image, { 60, 91, 26, 10 }), 200);
+    EXPECT_EQ (brightest (image, { 0, 60, 100, 25 }), 0);
+    EXPECT_EQ (brightest (image, { 0, 91, 50, 30 }), 0);
+    EXPECT_EQ (brightest (image, { 86, 91, 14, 30 }), 0);
 }
 } // namespace

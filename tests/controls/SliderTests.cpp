@@ -41,19 +41,6 @@ const SliderSetup verticalFader { juce::Slider::LinearVertical, 10, 60 };
 const SliderSetup bipolarBar { juce::Slider::LinearBar, 102, 26 };
 const SliderSetup rotaryKnob { juce::Slider::RotaryVerticalDrag, 20, 20 };
 
-// Where a rendered image differs from another one.
-juce::Rectangle<int> differences (const juce::Image& a, const juce::Image& b)
-{
-    juce::Rectangle<int> area;
-
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y).getARGB() != b.getPixelAt (x, y).getARGB())
-                area = area.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : area.getUnion ({ x, y, 1, 1 });
-
-    return area;
-}
-
 // Pixel probes for one slider at one value: (x, y, expected colour); a zero
 // colour means nothing drawn.
 struct Probe { int x, y; std::uint32_t colour; };

@@ -45,6 +45,20 @@ juce::Image single (const ImageFile& f)
 
     return image;
 }
+
+juce::Image graded (const GradedFile& f)
+{
+    juce::Image image (juce::Image::ARGB, f.width, f.height, true);
+    juce::Graphics g (image);
+
+    for (int y = 0; y < f.height; ++y)
+    {
+        g.setColour (rowColour (y));
+        g.fillRect (0, y, f.width, 1);
+    }
+
+    return image;
+}
 } // namespace
 
 bool writeSyntheticArtwork (const juce::File& resources)
@@ -59,6 +73,9 @@ bool writeSyntheticArtwork (const juce::File& resources)
 
     for (const auto& f : imageFiles)
         ok = writePng (single (f), resources.getChildFile (f.path)) && ok;
+
+    for (const auto& f : gradedFiles)
+        ok = writePng (graded (f), resources.getChildFile (f.path)) && ok;
 
     return ok;
 }

@@ -17,8 +17,9 @@
 namespace tavrik::synthetic
 {
 // Film strips of square frames. The single knob's strip has 60 frames, so
-// the clamp at the top of the range shows frame 59.
-enum class Strip { knobNormal = 0, knobHover = 1, ringNormal = 2, ringHover = 3 };
+// the clamp at the top of the range shows frame 59. The band intensity
+// knob's frames are taller than the knob (22), as the real ones are.
+enum class Strip { knobNormal = 0, knobHover = 1, ringNormal = 2, ringHover = 3, intensity = 4 };
 
 struct StripFile
 {
@@ -33,6 +34,7 @@ inline constexpr StripFile stripFiles[] = {
     { "knob/singleKnobHover.png",  Strip::knobHover,  8, 60 },
     { "knob/dualKnobNormal.png",   Strip::ringNormal, 10, 60 },
     { "knob/dualKnobHover.png",    Strip::ringHover,  10, 60 },
+    { "spectrum/spectrumKnob.png", Strip::intensity,  24, 50 },
 };
 
 // Frame `index` of a strip: red = 4 x index, green names the strip.
@@ -64,6 +66,7 @@ inline constexpr std::uint32_t menuHoverItem    = 0xff603060;
 inline constexpr std::uint32_t menuMiddleSubF   = 0xff306060;
 inline constexpr std::uint32_t menuSubMenu      = 0xff606030;
 inline constexpr std::uint32_t grip             = 0xff00ff00; // never drawn
+inline constexpr std::uint32_t rangeBadge       = 0xff8040c0;
 } // namespace colour
 
 struct ImageFile
@@ -94,7 +97,29 @@ inline constexpr ImageFile imageFiles[] = {
     { "combo box/middleSubF.png",            30, 12, colour::menuMiddleSubF, 0, 0 },
     { "combo box/subMenu.png",               30, 12, colour::menuSubMenu, 0, 0 },
     { "spectrum/grip.png",                   22, 22, colour::grip, 0, 0 },
+    { "spectrum/dbLabel.png",                20,  8, colour::rangeBadge, 0, 0 },
 };
+
+// Images whose every row has a colour of its own, so that a pixel tells
+// which of the image's rows was drawn there. The range control's hover mask
+// is narrower than its badge (only part of the source width it asks for
+// exists) and shorter than the 180-pixel band (near the bottom of the range
+// no rows are left below the line).
+struct GradedFile
+{
+    const char* path;
+    int width, height;
+};
+
+inline constexpr GradedFile gradedFiles[] = {
+    { "spectrum/hoverMask.png", 10, 120 },
+};
+
+// Row `row` of a graded image: red = row.
+inline juce::Colour rowColour (int row)
+{
+    return juce::Colour ((juce::uint8) row, (juce::uint8) 0x30, (juce::uint8) 0xc0);
+}
 
 // Writes the whole tree into `resources` (the folder that "./Resources/"
 // names), replacing what was there. False when a file cannot be written.

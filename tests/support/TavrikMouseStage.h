@@ -51,6 +51,10 @@ public:
     void dragTo (juce::Component& c, juce::Point<int> local)            { send (stagePoint (c, local), leftButton()); }
     void release()                                                      { send (lastPosition, {}); }
 
+    // Two quick clicks at one point of the component: the framework sees a
+    // double-click on the second press.
+    void doubleClickAt (juce::Component& c, juce::Point<int> local)     { pressAt (c, local); release(); pressAt (c, local); release(); }
+
     // Moves the mouse off the stage: every component under it gets its exit.
     void moveMouseAway()
     {

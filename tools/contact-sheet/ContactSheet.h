@@ -92,4 +92,8 @@ Row spectrumDisplayRow();
 
 // Every row of the sheet, top to bottom.
 std::vector<Row> allRows (VerazOrezarozuviLookAndFeel& lnf);
+
+// Rows kept in files of their own.
+Row intensityKnobRow();
+Row rangeControlRow();
 } // namespace tavrik::contactsheet

@@ -1,0 +1,208 @@
+#include "TavrikRanges.h"
+
+#include "TavrikArtwork.h"
+#include "TavrikPercent.h"
+#include "TavrikValueEditor.h"
+
+#include <cmath>
+
+using TavrikArtwork::toPixel;
+
+//==============================================================================
+TavrikRangesToolTip::TavrikRangesToolTip()
+    : juce::Label (juce::String(), juce::String())
+{
+    setFont (juce::Font (12.0f, juce::Font::bold));
+    setColour (juce::Label::backgroundColourId, juce::Colour (0x00000000));
+    setColour (juce::Label::textColourId, juce::Colours::white);
+    setJustificationType (juce::Justification::centred);
+
+    // Double-click only; leaving the field keeps what was typed.
+    setEditable (false, true, false);
+}
+
+TavrikRangesToolTip::~TavrikRangesToolTip() = default;
+
+juce::TextEditor* TavrikRangesToolTip::createEditorComponent()
+{
+    return TavrikValueEditor::create (juce::Font (12.0f, juce::Font::bold), juce::Colours::white, 5, "0123456789%-");
+}
+
+void TavrikRangesToolTip::textWasEdited()
+{
+    if (! getText().containsChar ('%'))
+        setText (getText() + "%", juce::dontSendNotification);
+
+    setVisible (false);
+}
+
+void TavrikRangesToolTip::textEditorFocusLost (juce::TextEditor& editor)
+{
+    juce::Label::textEditorFocusLost (editor);
+    fading = true;
+}
+
+void TavrikRangesToolTip::sliderValueChanged (juce::Slider*)
+{
+    setVisible (false);
+}
+
+//==============================================================================
+namespace
+{
+// The badge's percent as text. The percent is whole (truncated) and small,
+// so it is written as an integer: the framework's floating-point formatting
+// would follow the process's global C++ locale, which a host may have set
+// to one that groups digits.
+juce::String badgeText (float truncatedPercent)
+{
+    return juce::String ((int) truncatedPercent) + "%";
+}
+} // namespace
+
+TavrikRanges::TavrikRanges()
+    : juce::Slider (juce::String())
+{
+    label = std::make_unique<TavrikRangesToolTip>();
+    label->setVisible (true);
+    addAndMakeVisible (*label);
+    label->setVisible (false);
+    label->toBack();
+    label->addListener (this);
+    addListener (label.get());
+
+    setRange (0.01, 0.9, 0.01);
+    setSliderStyle (juce::Slider::LinearVertical);
+    setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
+    setSliderSnapsToMousePosition (false);
+    setMouseCursor (juce::MouseCursor::PointingHandCursor);
+
+    rangeSpan = getMaximum() - getMinimum();
+
+    hoverMask = TavrikArtwork::load ("./Resources/spectrum/hoverMask.png");
+    badge = TavrikArtwork::load ("./Resources/spectrum/dbLabel.png");
+    badgeHeight = badge.getHeight();
+    badgeWidth = badge.getWidth();
+
+    linkLowerBound = getMinimum();
+    linkUpperBound = getMaximum();
+    defaultValue = 0.32;
+}
+
+TavrikRanges::~TavrikRanges()
+{
+    removeListener (label.get());
+    label->removeListener (this);
+}
+
+void TavrikRanges::startedDragging()
+{
+    valueAtDragStart = getValue();
+}
+
+void TavrikRanges::stoppedDragging()
+{
+    valueAtDragEnd = getValue();
+    lowerLimitFrozen = false;
+    upperLimitFrozen = false;
+}
+
+void TavrikRanges::mouseDoubleClick (const juce::MouseEvent& e)
+{
+    if (e.eventComponent != this)
+        return;
+
+    movedByDrag = false;
+    movedByWheel = false;
+
+    // The field sits on the badge, as the last paint placed it.
+    const double lineY = cachedHeight - getValue() * cachedHeight;
+    label->setBounds (toPixel (cachedWidth * 0.5 - badgeWidth / 2 + 6), toPixel (lineY - badgeHeight / 2), 35, 11);
+
+    label->toFront (true);
+    label->setVisible (true);
+    label->opacity = 255;
+    label->fading = true;
+
+    label->setText (juce::String ((int) percent) + "%", juce::dontSendNotification);
+    label->showEditor();
+}
+
+void TavrikRanges::labelTextChanged (juce::Label* l)
+{
+    if (l != label.get())
+        return;
+
+    typedValue = true;
+
+    // 0 % is the top of the range, 100 % the bottom.
+    const double p = TavrikPercent::readTypedPercent (l->getText());
+    const double min = getMinimum(), max = getMaximum();
+    setValue ((min - max) * p / 100.0 + max, juce::sendNotificationAsync);
+
+    label->toBack();
+    label->setVisible (false);
+}
+
+void TavrikRanges::paint (juce::Graphics& g)
+{
+    // A moved band edge changes the width: an open field no longer sits on
+    // the line.
+    if (getWidth() != cachedWidth)
+        label->setVisible (false);
+
+    cachedHeight = getHeight();
+    cachedWidth = getWidth();
+
+    const double value = getValue();
+    const double v = std::isnan (value) ? getMinimum() : value;
+    const double min = getMinimum(), max = getMaximum();
+    const double h = cachedHeight;
+    const int w = cachedWidth;
+    const double fromTop = h + v * -h; // the line's exact distance from the top
+
+    g.setColour (highlighted && isVisible() ? highlightColour : juce::Colours::white);
+
+    const int lineY = toPixel (fromTop);
+
+    if (w > 0)
+        g.fillRect (0, lineY, w, 1);
+
+    // The mask's own rows from the line down, in place; across, the badge's
+    // width of it is stretched over the band.
+    const int maskRows = toPixel (hoverMask.getHeight() - fromTop);
+
+    if (w > 0 && maskRows > 0 && badgeWidth > 0)
+        g.drawImage (hoverMask, 0, lineY, w, maskRows, 0, lineY, badgeWidth, maskRows);
+
+    const int badgeX = toPixel (w * 0.5 - badgeWidth / 2);
+    const int badgeY = toPixel (fromTop - badgeHeight / 2);
+
+    if (label->isVisible())
+        TavrikArtwork::drawNatural (g, badge, badgeX, badgeY);
+
+    if (isMouseOverOrDragging())
+    {
+        TavrikArtwork::drawNatural (g, badge, badgeX, badgeY);
+
+        g.setColour (juce::Colours::snow);
+        g.setFont (juce::Font (12.0f, juce::Font::bold));
+
+        if (! label->isVisible())
+        {
+            label->toBack();
+
+            // 100 at the minimum down to 1 at the maximum, where exactly 1
+            // is shown as 0.
+            const double t = (1.0 - min) / (max - min);
+            float p = (float) ((1.0 - (v * t + (1.0 - t) * min)) * 100.0 + 1.0);
+
+            if (p == 1.0f)
+                p = 0.0f;
+
+            percent = p;
+            g.drawText (badgeText (std::trunc (p)), juce::Rectangle<int> (badgeX, toPixel (fromTop - badgeHeight / 2 + 2), 35, 9),
+                        juce::Justification::bottomRight, true);
+        }
+    }
+}

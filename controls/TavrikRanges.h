@@ -1,0 +1,106 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+// The text label of a band's range control: hidden except while a percent is
+// being typed into it after a double-click on the control. The editor's
+// refresh timer fades it like the intensity label.
+class TavrikRangesToolTip : public juce::Label,
+                            public juce::Slider::Listener
+{
+public:
+    TavrikRangesToolTip();
+    ~TavrikRangesToolTip() override;
+
+protected:
+    // Bold 12-pixel white text, at most five of "0123456789%-".
+    juce::TextEditor* createEditorComponent() override;
+
+    // A typed number without "%" gets one; the label hides itself either way.
+    void textWasEdited() override;
+
+    // Leaving the field commits the edit (the framework's rule), then the
+    // label starts fading.
+    void textEditorFocusLost (juce::TextEditor&) override;
+
+public:
+    // Any value change hides the label.
+    void sliderValueChanged (juce::Slider*) override;
+
+    // Fading state, lowered and applied by the editor's refresh timer.
+    juce::uint8 opacity = 255;
+    bool fading = false;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TavrikRangesToolTip)
+};
+
+// A band's range control on the spectrum display: an invisible vertical
+// slider (0.01 ... 0.9 in steps of 0.01, a larger value higher) as wide as
+// the band, drawn as a one-pixel line across the band at the height of its
+// value with the hover mask below it. While the mouse is over it, a badge on
+// the line shows the band's range as a percent, from 100% at the minimum to
+// 0% at the maximum; a double-click opens a text field on the badge for a
+// typed percent (0 gives the maximum, 100 the minimum).
+//
+// The Link fields below are only stored here: the editor sets and reads them
+// to decide how a change reaches the host and the other bands' controls.
+class TavrikRanges : public juce::Slider,
+                     public juce::Label::Listener
+{
+public:
+    TavrikRanges();
+    ~TavrikRanges() override;
+
+    void mouseDoubleClick (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+    void startedDragging() override;
+    void stoppedDragging() override;
+
+    // A percent typed into the control's own label sets the value, told to
+    // the listeners on a later turn of the message loop, and hides the label.
+    // Any other label is ignored.
+    void labelTextChanged (juce::Label*) override;
+
+    double valueAtDragStart = 0.0;  // value when the last drag or wheel step began
+    double valueAtDragEnd = 0.0;    // ... and when it ended
+    double linkSnapshot = 0.0;      // recorded and read by the editor's Link only
+    double defaultValue = 0.32;     // what a modifier-click restores
+
+    // Link and change-source flags.
+    bool resetArmed = false;        // a modifier-click reset is armed
+    bool ownParameterOnly = false;  // the next change writes only this control's parameter
+    bool typedValue = false;        // the value was typed into the label (set here)
+    bool movedByDrag = false;       // moved by a linked drag (cleared by a double-click)
+    bool movedByWheel = false;      // moved by a linked wheel step (likewise)
+
+    std::unique_ptr<TavrikRangesToolTip> label;
+
+private:
+    juce::Image badge, hoverMask;
+
+public:
+    bool lowerLimitFrozen = false;  // set by the Link and the modifier reset; both cleared when a drag ends
+    bool upperLimitFrozen = false;
+    double linkLowerBound = 0.01;   // least and greatest value the Link may give
+    double linkUpperBound = 0.9;
+
+private:
+    int cachedHeight = 0, cachedWidth = 0; // the size at the last paint
+    int badgeHeight = 0, badgeWidth = 0;
+
+public:
+    double rangeSpan = 0.89;        // maximum - minimum; the editor derives its host mapping from it
+
+private:
+    float percent = 0.0f;           // what the last hover badge showed
+
+public:
+    bool highlighted = false;       // host automation highlight: the line takes its colour
+    juce::Colour highlightColour { 0x00000000 };
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TavrikRanges)
+};

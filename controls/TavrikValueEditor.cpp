@@ -1,0 +1,25 @@
+#include "TavrikValueEditor.h"
+
+namespace TavrikValueEditor
+{
+juce::TextEditor* create (const juce::Font& font, juce::Colour textColour, int maximumLength,
+                          const juce::String& allowedCharacters)
+{
+    auto* editor = new juce::TextEditor (juce::String(), 0);
+
+    editor->setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000));
+    editor->setColour (juce::TextEditor::textColourId, textColour);
+    editor->setColour (juce::TextEditor::highlightColourId, juce::Colours::grey);
+    editor->setColour (juce::TextEditor::highlightedTextColourId, juce::Colours::black);
+    editor->setColour (juce::TextEditor::outlineColourId, juce::Colour (0x00000000));
+    editor->setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (0x00000000));
+
+    editor->setFont (font);
+    editor->setInputRestrictions (maximumLength, allowedCharacters);
+
+    editor->setBorder ({});
+    editor->setIndents (0, 0);
+
+    return editor;
+}
+} // namespace TavrikValueEditor
