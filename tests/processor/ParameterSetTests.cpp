@@ -1,8 +1,10 @@
 // The parameter records, the two sets and the processor-level records.
 
-#include "ProcessorTestSupport.h"
+#include "PersistenceTestSupport.h"
 
 #include <gtest/gtest.h>
+
+using namespace tavrik_test;
 
 namespace
 {
@@ -159,24 +161,83 @@ TEST (ParameterSet, ProcessorLevelRecords)
     EXPECT_EQ (p.noiseSmoothing, 0.9f);
 }
 
+// The five processor-level records belong to neither set. Switching sets the
+// ways the editor and the host do (the A/B switch stores abSelect; a restored
+// state chunk brings its own "AB"), and then working with the newly active set
+// through host writes, a preset loaded into it and blocks of audio, leaves
+// them, and what the host reads of "ByPass" and "Output Gain", as they were.
 TEST (ParameterSet, SwitchingSetsLeavesTheProcessorLevelRecords)
 {
-    VerazOrezarozuviProcessor p;
-    p.byPassParam->value = 1.0f;
-    p.outputGainParam->value = 0.5f;
-    p.outputSwitchParam->value = 3.0f;
-    p.outputMonitorModeParam->value = 1.0f;
-    p.linkParam->value = 1.0f;
-    p.parameterSetB->params[ABparameters::signalPath].value = 1.0f;
+    JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
 
-    p.abSelect = 1.0f;
+    auto p = makeProcessor (44100.0, 2);
 
-    EXPECT_EQ (&p.activeSet(), p.parameterSetB.get());
-    EXPECT_EQ (p.byPassParam->value, 1.0f);
-    EXPECT_EQ (p.outputGainParam->value, 0.5f);
-    EXPECT_EQ (p.outputSwitchParam->value, 3.0f);
-    EXPECT_EQ (p.outputMonitorModeParam->value, 1.0f);
-    EXPECT_EQ (p.linkParam->value, 1.0f);
+    // The host writes "ByPass" and "Output Gain"; the editor stores the other three.
+    p->setParameter (VerazOrezarozuviProcessor::byPassHostIndex, 1.0f);
+    p->setParameter (VerazOrezarozuviProcessor::outputGainHostIndex, 0.25f);
+    p->outputSwitchParam->value = 3.0f;
+    p->outputMonitorModeParam->value = 1.0f;
+    p->linkParam->value = 1.0f;
+
+    auto processorLevel = [&p]
+    {
+        return std::vector<float> { p->byPassParam->value, p->outputGainParam->value, p->outputSwitchParam->value,
+                                    p->outputMonitorModeParam->value, p->linkParam->value,
+                                    p->getParameter (VerazOrezarozuviProcessor::byPassHostIndex),
+                                    p->getParameter (VerazOrezarozuviProcessor::outputGainHostIndex) };
+    };
+
+    const auto before = processorLevel();
+    ASSERT_EQ (before[0], 1.0f);
+    ASSERT_NE (before[1], 1.0f);
+
+    // A preset file with values of its own.
+    ScratchFolder scratch;
+    const auto presetPath = scratch.file ("Other.xml").getFullPathName();
+    {
+        VerazOrezarozuviProcessor writer;
+        writer.activeSet().params[ABparameters::denoise].value = 0.5f;
+        writer.activeSet().params[ABparameters::signalPath].value = 2.0f;
+        ASSERT_TRUE (writer.savePresetFile (presetPath));
+    }
+
+    // What a user does with the set that has just become active.
+    auto workWithActiveSet = [&]
+    {
+        p->loadPresetFile (presetPath, (int) p->abSelect);
+        p->setParameter (ABparameters::parallelBalance, 0.75f);
+        p->setParameter (ABparameters::denoiseMode, 1.0f);
+        p->setParameter (ABparameters::adapt, 1.0f);
+        process (*p, Signal (2, whiteNoise (0.1, 4 * 512, 8)), 512);
+    };
+
+    // The editor's A/B switch to set B.
+    p->abSelect = 1.0f;
+    ASSERT_EQ (&p->activeSet(), p->parameterSetB.get());
+    workWithActiveSet();
+    EXPECT_EQ (processorLevel(), before);
+    EXPECT_EQ (p->parameterSetB->params[ABparameters::denoise].value, 0.5f);
+    EXPECT_EQ (p->parameterSetB->params[ABparameters::parallelBalance].value, 0.75f);
+    EXPECT_EQ (p->parameterSetA->params[ABparameters::parallelBalance].value, 0.5f);
+
+    // A restored state back to set A that holds no processor-level value.
+    const auto chunk = chunkAround ("<Parameters AB=\"0\" DenoiseModeA=\"1.00\"/>");
+    p->setStateInformation (chunk.data(), (int) chunk.size());
+    ASSERT_EQ (&p->activeSet(), p->parameterSetA.get());
+    EXPECT_EQ (p->parameterSetA->params[ABparameters::denoiseMode].value, 1.0f);
+    EXPECT_EQ (processorLevel(), before);
+
+    workWithActiveSet();
+    EXPECT_EQ (processorLevel(), before);
+    EXPECT_EQ (p->parameterSetA->params[ABparameters::parallelBalance].value, 0.75f);
+
+    // And back to B with the editor's switch: B kept what it was given.
+    p->abSelect = 1.0f;
+    process (*p, Signal (2, whiteNoise (0.1, 512, 9)), 512);
+    EXPECT_EQ (processorLevel(), before);
+    EXPECT_EQ (p->getParameter (ABparameters::parallelBalance), 0.75f);
+
+    JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 }
 
 TEST (ParameterSet, OnlyExactlyZeroSelectsSetA)

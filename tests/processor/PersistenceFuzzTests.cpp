@@ -7,10 +7,13 @@
 // AddressSanitizer and UndefinedBehaviorSanitizer, a crash or an invalid
 // memory access fails the run; the checks below catch broken invariants.
 //
-// The run is deterministic for its seed and bounded in time: each test stops
-// after TAVRIK_FUZZ_SECONDS (default 12) seconds. TAVRIK_FUZZ_SEED picks
-// another sequence for exploratory runs. A failing input is written to the
-// test's working folder as fuzz-failure-<test>.bin.
+// Each test runs a fixed number of inputs from a fixed seed, so every machine
+// tries the same inputs: TAVRIK_FUZZ_INPUTS (default 6000) sets the number,
+// TAVRIK_FUZZ_SEED picks another sequence for exploratory runs, and
+// TAVRIK_FUZZ_SECONDS (default 120) caps the time a test may take, so that a
+// very slow machine stops early (and says so) instead of running into the
+// test's timeout. A failing input is written to the test's working folder as
+// fuzz-failure-<test>.bin.
 
 #include "PersistenceTestSupport.h"
 #include "VerazOrezarozuviUtilities.h"
@@ -28,15 +31,17 @@ using namespace tavrik_test;
 
 namespace
 {
-double budgetSeconds()
+// A positive number from the environment, or the fallback.
+double positiveSetting (const char* name, double fallback)
 {
-    const char* text = std::getenv ("TAVRIK_FUZZ_SECONDS");
-    const double seconds = text != nullptr ? std::atof (text) : 12.0;
-    return seconds > 0.0 ? seconds : 12.0;
+    const char* text = std::getenv (name);
+    const double value = text != nullptr ? std::atof (text) : 0.0;
+    return value > 0.0 ? value : fallback;
 }
 
-// A fuzz test's time budget, counted from construction. Once it is spent,
-// spent() prints how many inputs ran and records that count with the test.
+// How far a fuzz test runs: a fixed number of inputs, with the time only as a
+// cap. When the run ends, it prints how many inputs ran and records that
+// count with the test.
 class Budget
 {
 public:
@@ -45,11 +50,14 @@ public:
     bool spent (long long iterations) const
     {
         const double elapsed = std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+        const bool allDone = iterations >= inputs;
+        const bool outOfTime = elapsed > seconds;
 
-        if (elapsed <= seconds)
+        if (! allDone && ! outOfTime)
             return false;
 
-        std::cout << name << ": " << iterations << " inputs in " << elapsed << " s" << std::endl;
+        std::cout << name << ": " << iterations << " of " << inputs << " inputs in " << elapsed << " s"
+                  << (allDone ? "" : " (stopped by the time cap)") << std::endl;
         ::testing::Test::RecordProperty ("inputs", (int) iterations);
         return true;
     }
@@ -57,7 +65,8 @@ public:
 private:
     const char* name;
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-    const double seconds = budgetSeconds();
+    const long long inputs = (long long) positiveSetting ("TAVRIK_FUZZ_INPUTS", 6000.0);
+    const double seconds = positiveSetting ("TAVRIK_FUZZ_SECONDS", 120.0);
 };
 
 std::uint64_t seed (std::uint64_t fallback)
