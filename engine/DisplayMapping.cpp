@@ -79,7 +79,12 @@ void DenoiseDereverberationProcessor::logTransform (double* in, double* out, int
 
     const double top = axis[M - 1];
     const double d = (top - axis[0]) / W;
-    const int computed = M - 2; // points 0 ... M-3; point M-2 keeps what out held
+    // Points 0 ... M-2 by the rule; the last point is the last displayed bin.
+    // Point M-2 takes the maximum up to the top of the slice (its upper
+    // neighbour, the top of the axis, lies one element past the slice and is
+    // held on the last element): left out, it would keep a stale value and
+    // draw a notch at the top of the display.
+    const int computed = M - 1;
 
     if (M <= displayPlanCapacity)
     {

@@ -43,7 +43,7 @@ TEST (LogTransform, At44100HzAndN2048)
     engine.logTransform (in.data(), out.data(), M, axis.data(), rec);
 
     EXPECT_EQ (out[M - 1], 929.0);     // the last point takes in[929]
-    EXPECT_EQ (out[M - 2], untouched); // point M-2 is never computed
+    EXPECT_EQ (out[M - 2], 929.0);     // its neighbour: the maximum up to the top of the slice
 
     // The lowest point interpolates: position 40 Hz · 929 / axis[679] in the
     // slice, whose values rise by one per element from in[1] = 1.
@@ -73,16 +73,7 @@ TEST (LogTransform, AConstantInputStaysConstantAtEveryComputedPoint)
         std::vector<double> out (M, untouched);
         engine.logTransform (in.data(), out.data(), M, axis.data(), rec);
         for (int k = 0; k < M; ++k)
-        {
-            if (k == M - 2)
-            {
-                EXPECT_EQ (out[static_cast<size_t> (k)], untouched);
-            }
-            else
-            {
-                ASSERT_NEAR (out[static_cast<size_t> (k)], 3.5, 1e-15) << c.fs << " point " << k;
-            }
-        }
+            ASSERT_NEAR (out[static_cast<size_t> (k)], 3.5, 1e-15) << c.fs << " point " << k;
     }
 }
 
@@ -107,10 +98,7 @@ TEST (LogTransform, DisplayLimitsBeyondTheSpectrumStayInsideIt)
         std::vector<double> out (M, untouched);
         engine.logTransform (in.data(), out.data(), M, axis.data(), rec);
         for (int k = 0; k < M; ++k)
-            if (k != M - 2)
-            {
-                ASSERT_NEAR (out[static_cast<size_t> (k)], 1.25, 1e-15) << c.lo << ".." << c.hi << " point " << k;
-            }
+            ASSERT_NEAR (out[static_cast<size_t> (k)], 1.25, 1e-15) << c.lo << ".." << c.hi << " point " << k;
     }
 }
 
@@ -134,10 +122,7 @@ TEST (LogTransform, OddAxesAndPointCountsAreSafe)
         std::vector<double> out (M, untouched);
         engine.logTransform (in.data(), out.data(), M, axis.data(), rec);
         for (int k = 0; k < M; ++k)
-            if (k != M - 2)
-            {
-                ASSERT_TRUE (std::isfinite (out[static_cast<size_t> (k)])) << k;
-            }
+            ASSERT_TRUE (std::isfinite (out[static_cast<size_t> (k)])) << k;
     }
 
     for (int points : { -1, 0, 1, 2, 3 })
@@ -205,12 +190,7 @@ TEST (LogTransform, MoreDisplayPointsThanUsualAreMappedToo)
     std::vector<double> in (2049, 0.75), out (points, untouched);
     engine.logTransform (in.data(), out.data(), points, axis.data(), rec);
     for (int k = 0; k < points; ++k)
-    {
-        if (k != points - 2)
-        {
-            ASSERT_NEAR (out[static_cast<size_t> (k)], 0.75, 1e-15) << k;
-        }
-    }
+        ASSERT_NEAR (out[static_cast<size_t> (k)], 0.75, 1e-15) << k;
 }
 
 TEST (LogTransform, AnUnpreparedEngineWritesNothing)

@@ -657,7 +657,7 @@ void ReferenceRoad::logTransform (const std::vector<double>& in)
     const double top = axis[(size_t) (M - 1)];
     const double d = (top - axis[0]) / W;
 
-    for (int k = 0; k <= M - 3; ++k)
+    for (int k = 0; k <= M - 2; ++k)
     {
         const double pos = axis[(size_t) k] * W / top;
         const double gap = axis[(size_t) (k + 1)] - axis[(size_t) k];
@@ -673,7 +673,9 @@ void ReferenceRoad::logTransform (const std::vector<double>& in)
         }
         else
         {
-            const int a = (int) std::floor (axis[(size_t) (k + 1)] * W / top);
+            // For point M-2 the upper neighbour (the top of the axis) lies
+            // one element past the slice: the last element stands for it.
+            const int a = std::min ((int) std::floor (axis[(size_t) (k + 1)] * W / top), W - 1);
             const int b = (int) std::floor (axis[(size_t) (k - 1)] * W / top);
             double m = S[(size_t) b];
 
@@ -684,7 +686,6 @@ void ReferenceRoad::logTransform (const std::vector<double>& in)
         }
     }
 
-    // Point M-2 is not computed: it keeps what the scratch held.
     scratch[(size_t) (M - 1)] = S[(size_t) (W - 1)];
 }
 
