@@ -1,0 +1,65 @@
+#pragma once
+
+// A software renderer that remembers the drawing a control asks of it which
+// the framework should never see: an image drawn into a rectangle with a
+// zero or negative width or height (the framework asserts on those in debug
+// builds), or with a transform that is not finite (an empty source rectangle
+// makes the scale a division by zero, a non-finite coordinate does the same).
+// Everything is drawn as usual into an image of the control's size.
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace tavrik::testing
+{
+class DrawingRecorder : public juce::LowLevelGraphicsSoftwareRenderer
+{
+public:
+    explicit DrawingRecorder (const juce::Image& target) : juce::LowLevelGraphicsSoftwareRenderer (target) {}
+
+    // juce::Graphics asks this of every image drawing with its destination.
+    bool clipRegionIntersects (const juce::Rectangle<int>& area) override
+    {
+        if (area.getWidth() <= 0 || area.getHeight() <= 0)
+            faults.push_back ("drawing into " + area.toString().toStdString());
+
+        return juce::LowLevelGraphicsSoftwareRenderer::clipRegionIntersects (area);
+    }
+
+    void drawImage (const juce::Image& image, const juce::AffineTransform& t) override
+    {
+        for (float m : { t.mat00, t.mat01, t.mat02, t.mat10, t.mat11, t.mat12 })
+            if (! std::isfinite (m))
+                faults.push_back ("image drawn with a non-finite transform");
+
+        juce::LowLevelGraphicsSoftwareRenderer::drawImage (image, t);
+    }
+
+    std::vector<std::string> faults;
+};
+
+// The faults of one paint of the control (its own paint, not its children's).
+inline std::vector<std::string> degenerateDrawingOf (juce::Component& c)
+{
+    juce::Image image (juce::Image::ARGB, juce::jmax (1, c.getWidth()), juce::jmax (1, c.getHeight()), true);
+    DrawingRecorder recorder (image);
+    {
+        juce::Graphics g (recorder);
+        c.paint (g);
+    }
+    return recorder.faults;
+}
+
+inline std::string joined (const std::vector<std::string>& lines)
+{
+    std::string all;
+
+    for (const auto& l : lines)
+        all += l + "; ";
+
+    return all;
+}
+} // namespace tavrik::testing
