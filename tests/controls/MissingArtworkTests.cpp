@@ -5,6 +5,7 @@
 #include "ControlTestSupport.h"
 #include "TavrikHighlightBox.h"
 #include "TavrikImageButton.h"
+#include "TavrikSliderTooltip.h"
 #include "TavrikToggleButton.h"
 #include "VerazOrezarozuviImageComponent.h"
 #include "VerazOrezarozuviLookAndFeel.h"
@@ -126,5 +127,17 @@ TEST (MissingArtwork, LookAndFeelSizesAreZeroAndTextStillDraws)
     toggle.setToggleState (true, juce::dontSendNotification);
     EXPECT_TRUE (isFullyClear (render (toggle)));
     toggle.setLookAndFeel (nullptr);
+}
+
+TEST (MissingArtwork, BubbleStillShowsItsTexts)
+{
+    TavrikSliderTooltip bubble;
+    bubble.setSize (95, 39);
+    bubble.resetOpacity (255, "Denoise", 0.5);
+    const auto image = render (bubble);
+
+    EXPECT_TRUE (isClear (image, 2, 2)) << "no image";
+    EXPECT_GT (strongestCoverage (image, { 0, 23, 95, 11 }, juce::Colours::snow), 200) << "the value";
+    EXPECT_GT (strongestCoverage (image, { 0, 7, 95, 10 }, juce::Colours::snow), 200) << "the title";
 }
 } // namespace

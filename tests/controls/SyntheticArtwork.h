@@ -64,6 +64,7 @@ inline constexpr std::uint32_t menuHoverItem    = 0xff603060;
 inline constexpr std::uint32_t menuMiddleSubF   = 0xff306060;
 inline constexpr std::uint32_t menuSubMenu      = 0xff606030;
 inline constexpr std::uint32_t grip             = 0xff00ff00; // never drawn
+inline constexpr std::uint32_t bubble           = 0xff5030a0;
 } // namespace colour
 
 struct ImageFile
@@ -94,6 +95,7 @@ inline constexpr ImageFile imageFiles[] = {
     { "combo box/middleSubF.png",            30, 12, colour::menuMiddleSubF, 0, 0 },
     { "combo box/subMenu.png",               30, 12, colour::menuSubMenu, 0, 0 },
     { "spectrum/grip.png",                   22, 22, colour::grip, 0, 0 },
+    { "tooltip.png",                         95, 39, colour::bubble, 0, 0 },
 };
 
 // Writes the whole tree into `resources` (the folder that "./Resources/"
