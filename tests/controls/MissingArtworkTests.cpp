@@ -13,6 +13,7 @@
 #include "VerazOrezarozuviSliderDual.h"
 #include "VerazOrezarozuviTextButton.h"
 #include "VerazOrezarozuviUtilities.h"
+#include "VerazOrezarozuviVolumeBar.h"
 
 namespace
 {
@@ -127,6 +128,19 @@ TEST (MissingArtwork, LookAndFeelSizesAreZeroAndTextStillDraws)
     toggle.setToggleState (true, juce::dontSendNotification);
     EXPECT_TRUE (isFullyClear (render (toggle)));
     toggle.setLookAndFeel (nullptr);
+}
+
+TEST (MissingArtwork, MeterDrawsNothingAtAnyLevel)
+{
+    VerazOrezarozuviVolumeBar meter;
+    meter.setSize (41, 95);
+
+    for (juce::int32 level : { VerazOrezarozuviVolumeBar::silenceLevel, -60, -49, 0, 3, 4 })
+    {
+        meter.levelLeft = level;
+        meter.levelRight = level;
+        EXPECT_TRUE (isFullyClear (render (meter))) << level;
+    }
 }
 
 TEST (MissingArtwork, BubbleStillShowsItsTexts)
