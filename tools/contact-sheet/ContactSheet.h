@@ -86,6 +86,12 @@ void disabledHover (Control& c, MouseStage& stage) { c.setEnabled (false); stage
 template <typename Control>
 void highlight (Control& c, MouseStage&)         { c.highlighted = true; c.highlightColour = hostHighlight; }
 
+// The rows of the value bubbles and the level meter (ContactSheetValueRows.cpp).
+Row sliderBubbleRow();
+Row advancedBubbleRow();
+Row parallelBubbleRow();
+Row levelMeterRow();
+
 // Every row of the sheet, top to bottom.
 std::vector<Row> allRows (VerazOrezarozuviLookAndFeel& lnf);
 } // namespace tavrik::contactsheet
