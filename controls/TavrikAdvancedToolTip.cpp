@@ -33,7 +33,7 @@ void TavrikAdvancedToolTip::changeText (juce::Slider* s)
         return;
 
     followSlider (*s);
-    showPercent (percentOf (*s, s->getValue()), true);
+    showPercent (percentOf (s->getValue()), true);
     title = s->getName();
 }
 
@@ -59,7 +59,7 @@ float TavrikAdvancedToolTip::percentFor (double value, float scale)
     return TavrikNumberText::narrowToFloat (std::round (value * (double) scale));
 }
 
-double TavrikAdvancedToolTip::percentOf (const juce::Slider&, double value)
+double TavrikAdvancedToolTip::percentOf (double value)
 {
     shownValue = percentFor (value, scale);
     return shownValue;

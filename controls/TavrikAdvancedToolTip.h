@@ -33,7 +33,7 @@ public:
     float shownValue = 0.0f; // the last whole percent shown
 
 protected:
-    double percentOf (const juce::Slider&, double value) override;
+    double percentOf (double value) override; // with the scale of the slider followed
     void followSlider (const juce::Slider&) override;
 
 private:

@@ -22,17 +22,7 @@ TavrikParallelToolTip::TavrikParallelToolTip()
 
 TavrikParallelToolTip::~TavrikParallelToolTip() = default;
 
-void TavrikParallelToolTip::resetOpacity (juce::uint8 newOpacity, juce::String newTitle, double value)
-{
-    reset (newOpacity, newTitle, percentFor (value));
-}
-
-double TavrikParallelToolTip::percentOf (const juce::Slider&, double value)
-{
-    return percentFor (value);
-}
-
-double TavrikParallelToolTip::percentFor (double value)
+double TavrikParallelToolTip::percentOf (double value)
 {
     return std::round (value * 200.0 - 100.0);
 }

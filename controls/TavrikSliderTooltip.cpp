@@ -20,17 +20,7 @@ TavrikSliderTooltip::TavrikSliderTooltip()
 
 TavrikSliderTooltip::~TavrikSliderTooltip() = default;
 
-void TavrikSliderTooltip::resetOpacity (juce::uint8 newOpacity, juce::String newTitle, double value)
-{
-    reset (newOpacity, newTitle, percentFor (value));
-}
-
-double TavrikSliderTooltip::percentOf (const juce::Slider&, double value)
-{
-    return percentFor (value);
-}
-
-double TavrikSliderTooltip::percentFor (double value)
+double TavrikSliderTooltip::percentOf (double value)
 {
     return juce::jlimit (0.0, 100.0, value * 100.0);
 }

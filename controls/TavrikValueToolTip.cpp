@@ -117,7 +117,7 @@ void TavrikValueToolTip::sliderDragStarted (juce::Slider* s)
     // a preset, the A/B switch, which also clears the texts), so the value
     // shown on a press is read afresh. An open text field keeps its text.
     if (! isBeingEdited())
-        showPercent (percentOf (*s, s->getValue()), true);
+        showPercent (percentOf (s->getValue()), true);
 
     repaint();
 }
@@ -129,7 +129,7 @@ void TavrikValueToolTip::sliderValueChanged (juce::Slider* s)
 
     opacity = 255;
     fading = true;
-    showPercent (percentOf (*s, s->getValue()), true);
+    showPercent (percentOf (s->getValue()), true);
 }
 
 void TavrikValueToolTip::sliderDoubleClicked (juce::Slider* s)
@@ -139,7 +139,7 @@ void TavrikValueToolTip::sliderDoubleClicked (juce::Slider* s)
 
     followSlider (*s);
     setVisible (true);
-    showPercent (percentOf (*s, s->getValue()), true);
+    showPercent (percentOf (s->getValue()), true);
     title = s->getName();
     opacity = 255;
 
@@ -174,6 +174,11 @@ void TavrikValueToolTip::updateOpacity()
         opacity = 255;
     else
         fading = true;
+}
+
+void TavrikValueToolTip::resetOpacity (juce::uint8 newOpacity, juce::String newTitle, double value)
+{
+    reset (newOpacity, newTitle, percentOf (value));
 }
 
 void TavrikValueToolTip::showPercent (double percent, bool alsoLabelText)

@@ -47,10 +47,18 @@ public:
     void sliderValueChanged (juce::Slider*) override;
 
     // Shows the bubble for a double-clicked slider with its text field open.
+    // Every kind has it, the balance bubble too, so that the editor need not
+    // repeat its steps.
     void sliderDoubleClicked (juce::Slider* s);
 
-    // One fade step of the editor's refresh tick.
+    // One fade step of the editor's refresh tick, for every kind.
     void updateOpacity();
+
+    // Shows the bubble at `newOpacity` with `newTitle` and the percent of
+    // `value` (the editor's reveal on hover), or hides it at once with 0.
+    // The advanced bubble has its own, which also takes the slider's
+    // maximum.
+    void resetOpacity (juce::uint8 newOpacity, juce::String newTitle, double value);
 
     // The typed-text rule: no "%" gets one appended ("40" gives "40%"); a
     // text starting with "%" has it moved to the end ("%40" gives "40%", "%"
@@ -82,8 +90,8 @@ public:
 protected:
     explicit TavrikValueToolTip (const Style&);
 
-    // The percent the bubble shows for a value of slider s.
-    virtual double percentOf (const juce::Slider& s, double value) = 0;
+    // The percent the bubble shows for a value of the slider it follows.
+    virtual double percentOf (double value) = 0;
 
     // Called before a double-click shows slider s, so that a kind can take
     // what it needs from the slider (its maximum).

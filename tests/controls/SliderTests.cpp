@@ -55,23 +55,6 @@ juce::Rectangle<int> differences (const juce::Image& a, const juce::Image& b)
     return area;
 }
 
-// Pixel probes for one slider at one value: (x, y, expected colour); a zero
-// colour means nothing drawn.
-struct Probe { int x, y; std::uint32_t colour; };
-
-void expectProbes (juce::Component& c, std::initializer_list<Probe> probes, const char* what)
-{
-    const auto image = render (c);
-
-    for (const auto& p : probes)
-    {
-        if (p.colour == 0)
-            EXPECT_TRUE (isClear (image, p.x, p.y)) << what;
-        else
-            EXPECT_TRUE (hasColour (image, p.x, p.y, p.colour)) << what;
-    }
-}
-
 //==============================================================================
 TEST (SliderConstruction, HasNoTextBoxAndDoesNotSnapToTheMouse)
 {

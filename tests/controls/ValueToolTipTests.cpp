@@ -77,6 +77,24 @@ struct ListenedSlider
     juce::Slider slider;
 };
 
+// An advanced bubble opened by a double-click on a slider ending at 0.99.
+struct OpenedAdvancedBubble
+{
+    OpenedAdvancedBubble (const char* name, double value)
+        : slider (name)
+    {
+        bubble.setSize (95, 39);
+        slider.setRange (0.0, 0.99, 0.0);
+        slider.setValue (value, juce::dontSendNotification);
+        bubble.sliderDoubleClicked (&slider);
+    }
+
+    ~OpenedAdvancedBubble() { bubble.hideEditor (true); }
+
+    TavrikAdvancedToolTip bubble { 0.0, 1.0 };
+    juce::Slider slider;
+};
+
 // The bubble's own drawing (without its text field), at its size.
 juce::Image paintOf (TavrikValueToolTip& b)
 {
@@ -464,17 +482,11 @@ TEST (ValueToolTip, DoubleClickShowsTheValueWithTheTextFieldOpen)
 
 TEST (ValueToolTip, AdvancedDoubleClickTakesTheSlidersMaximum)
 {
-    TavrikAdvancedToolTip b (0.0, 1.0);
-    b.setSize (95, 39);
-    juce::Slider s ("Time Const Proc");
-    s.setRange (0.0, 0.99, 0.0);
-    s.setValue (0.5, juce::dontSendNotification);
-
-    b.sliderDoubleClicked (&s);
+    OpenedAdvancedBubble opened ("Time Const Proc", 0.5);
+    const auto& b = opened.bubble;
     EXPECT_EQ (b.valueText, "51%");
     EXPECT_FLOAT_EQ (b.scale, (float) (100.0 / 0.99));
     EXPECT_FLOAT_EQ (b.shownValue, 51.0f);
-    b.hideEditor (true);
 }
 
 TEST (ValueToolTip, ChangeTextSwitchesTheSharedBubbleToTheOtherSlider)
@@ -598,21 +610,14 @@ TEST (ValueToolTipPaint, AHiddenBubbleDrawsNothing)
 
 TEST (ValueToolTipPaint, TheOpenFieldCoversTheValueWithADarkPatch)
 {
-    TavrikAdvancedToolTip b (0.0, 1.0);
-    b.setSize (95, 39);
-    juce::Slider s ("Noise");
-    s.setRange (0.0, 0.99, 0.0);
-    s.setValue (0.99, juce::dontSendNotification);
-    b.sliderDoubleClicked (&s);
-
-    const auto image = paintOf (b);
+    OpenedAdvancedBubble opened ("Noise", 0.99);
+    const auto image = paintOf (opened.bubble);
     EXPECT_TRUE (hasColour (image, 20, 20, juce::Colours::black));
     EXPECT_TRUE (hasColour (image, 74, 34, juce::Colours::black));
     EXPECT_TRUE (hasColour (image, 19, 27, colour::bubble));
     EXPECT_TRUE (hasColour (image, 75, 27, colour::bubble));
     EXPECT_EQ (brightest (image, { 20, 20, 55, 15 }), 0) << "the value itself is not drawn";
     EXPECT_GT (brightest (image, { 0, 7, 95, 10 }), 240) << "the title stays";
-    b.hideEditor (true);
 }
 
 // The smallest rectangle holding the bright (text) pixels of an area.

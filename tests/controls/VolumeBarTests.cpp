@@ -32,21 +32,6 @@ std::unique_ptr<VerazOrezarozuviVolumeBar> makeMeter (juce::int32 left, juce::in
     return m;
 }
 
-struct Probe { int x, y; std::uint32_t colour; };
-
-void expectProbes (juce::Component& c, std::initializer_list<Probe> probes, const std::string& what)
-{
-    const auto image = render (c);
-
-    for (const auto& p : probes)
-    {
-        if (p.colour == 0)
-            EXPECT_TRUE (isClear (image, p.x, p.y)) << what;
-        else
-            EXPECT_TRUE (hasColour (image, p.x, p.y, p.colour)) << what;
-    }
-}
-
 //==============================================================================
 TEST (VolumeBar, StartsAtMinusSixtyOnBothChannels)
 {
@@ -102,15 +87,7 @@ TEST_P (VolumeBarColumn, ShowsTheLitImageFromTheBottomUp)
 {
     const auto& c = GetParam();
     auto m = makeMeter (c.level);
-    const auto image = render (*m);
-
-    for (const auto& p : c.probes)
-    {
-        if (p.colour == 0)
-            EXPECT_TRUE (isClear (image, p.x, p.y));
-        else
-            EXPECT_TRUE (hasColour (image, p.x, p.y, p.colour));
-    }
+    expectProbesIn (render (*m), c.probes, c.what);
 }
 
 INSTANTIATE_TEST_SUITE_P (Levels, VolumeBarColumn, ::testing::Values (
