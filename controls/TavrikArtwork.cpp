@@ -67,7 +67,18 @@ int toPixel (double coordinate)
 
 void drawNatural (juce::Graphics& g, const juce::Image& image, int x, int y)
 {
-    g.drawImage (image, x, y, image.getWidth(), image.getHeight(), 0, 0, image.getWidth(), image.getHeight());
+    drawImagePart (g, image, { x, y, image.getWidth(), image.getHeight() }, image.getBounds());
+}
+
+void drawImagePart (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> destination,
+                    juce::Rectangle<int> source)
+{
+    // Rectangle::isEmpty is true for a zero or negative width or height.
+    if (image.isNull() || destination.isEmpty() || source.isEmpty())
+        return;
+
+    g.drawImage (image, destination.getX(), destination.getY(), destination.getWidth(), destination.getHeight(),
+                 source.getX(), source.getY(), source.getWidth(), source.getHeight());
 }
 
 void drawHighlightOutline (juce::Graphics& g, juce::Colour colour, juce::Rectangle<float> area,

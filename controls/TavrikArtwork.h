@@ -45,6 +45,15 @@ int toPixel (double coordinate);
 // draws nothing.
 void drawNatural (juce::Graphics& g, const juce::Image& image, int x, int y);
 
+// juce::Graphics::drawImage with whole-pixel destination and source
+// rectangles: the source is scaled to the destination, and the part of the
+// source outside the image is cut off while the scale stays. A destination or
+// source whose width or height is zero or negative draws nothing: such a
+// drawing shows nothing anyway, the renderer asserts on it in debug builds,
+// and an empty source would make the scale a division by zero.
+void drawImagePart (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> destination,
+                    juce::Rectangle<int> source);
+
 // The host's automation highlight: a rounded-rectangle outline in the
 // highlight colour over the artwork, never a tint. A transparent colour (the
 // value before the host first asks) draws nothing visible.

@@ -1,5 +1,7 @@
 #include "TavrikPercent.h"
 
+#include "NumberText.h"
+
 #include <cmath>
 #include <limits>
 
@@ -16,6 +18,19 @@ juce::String wholePercentText (double v)
 
     constexpr double limit = 2147483647.0;
     return juce::String ((int) juce::jlimit (-limit, limit, percent));
+}
+
+juce::String percentText (double percent)
+{
+    // juce::String (double, 0) writes through an ostream that follows the
+    // global C++ locale ("57,3" in a decimal-comma locale); the number text
+    // helper writes the same digits without looking at any locale.
+    if (! std::isfinite (percent))
+        percent = 0.0;
+
+    // Adding zero turns a negative zero (a balance a hair left of the middle
+    // rounds to -0) into a plain zero, so that "-0%" never shows.
+    return TavrikNumberText::generalNotation (percent + 0.0, 6) + "%";
 }
 
 float readTypedPercent (const juce::String& text)

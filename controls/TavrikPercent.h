@@ -10,6 +10,14 @@ namespace TavrikPercent
 // their own "%" or " %".
 juce::String wholePercentText (double v);
 
+// A percent as the value bubbles show it: the number in the framework's
+// default notation (at most six significant digits, trailing zeros dropped,
+// no point for a whole number) followed by "%": "57.3%", "0.5%", "100%",
+// "-100%", and "0%" for a negative zero. The text is the same whatever locale
+// the host has switched the process to; an undefined or infinite percent
+// shows "0%".
+juce::String percentText (double percent);
+
 // The number in a typed percent: when the text contains "%" anywhere, its last
 // character is dropped (whatever it is, so "5%0" reads as 5); then the leading
 // decimal number is read (leading blanks skipped, anything after the number

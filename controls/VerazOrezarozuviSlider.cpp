@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+using TavrikArtwork::drawImagePart;
 using TavrikArtwork::drawNatural;
 using TavrikArtwork::toPixel;
 
@@ -84,7 +85,7 @@ void VerazOrezarozuviSlider::paintHorizontalBar (juce::Graphics& g, double v)
     // renderer drops that part but keeps the scale, so the lit part grows
     // from x 4 to about 4 + v (LED width - 6).
     const int ledW = barLed.getWidth(), ledH = barLed.getHeight();
-    g.drawImage (barLed, 4, 4, toPixel (v * ledW), ledH, 6, 0, ledW, ledH);
+    drawImagePart (g, barLed, { 4, 4, toPixel (v * ledW), ledH }, { 6, 0, ledW, ledH });
 
     drawNatural (g, barKnob, toPixel (v * (barBase.getWidth() - 18)), 0);
 
@@ -101,7 +102,7 @@ void VerazOrezarozuviSlider::paintVerticalFader (juce::Graphics& g, double v)
     // The whole LED column squeezed into the part below the knob: full
     // height at v = 0, nothing at v = 1.
     const int ledW = faderLed.getWidth(), ledH = faderLed.getHeight();
-    g.drawImage (faderLed, 0, toPixel (faderMargin + v * ledH), ledW, toPixel ((1.0 - v) * ledH), 0, 0, ledW, ledH);
+    drawImagePart (g, faderLed, { 0, toPixel (faderMargin + v * ledH), ledW, toPixel ((1.0 - v) * ledH) }, { 0, 0, ledW, ledH });
 
     // The bottom LED is always lit.
     drawNatural (g, faderBottomLed, 0, faderTrack.getHeight() - faderMargin - faderBottomLed.getHeight());
@@ -125,7 +126,7 @@ void VerazOrezarozuviSlider::paintBipolarBar (juce::Graphics& g, double v)
     const int knobW = balanceKnob.getWidth();
     const int ledW = balanceLed.getWidth(), ledH = balanceLed.getHeight();
 
-    g.drawImage (balanceBase, 0, 0, w, h, 0, 0, baseW, baseH);
+    drawImagePart (g, balanceBase, { 0, 0, w, h }, { 0, 0, baseW, baseH });
 
     const int ledY = baseH / 3 + 2;
 
@@ -133,14 +134,15 @@ void VerazOrezarozuviSlider::paintBipolarBar (juce::Graphics& g, double v)
     if (v <= 0.55)
     {
         // From just right of the knob towards the middle, then the middle LED.
-        g.drawImage (balanceLed, toPixel (v * (baseW / 2) + knobW), ledY, toPixel ((w / 2) * (1.0 - v) - knobW), ledH,
-                     0, 0, ledW, ledH);
+        drawImagePart (g, balanceLed, { toPixel (v * (baseW / 2) + knobW), ledY, toPixel ((w / 2) * (1.0 - v) - knobW), ledH },
+                       { 0, 0, ledW, ledH });
         drawNatural (g, balanceMiddleLed, w / 2 - balanceMiddleLed.getWidth(), ledY);
     }
     else
     {
-        // The right half of the LED image, from the middle rightwards.
-        g.drawImage (balanceLed, w / 2, ledY, toPixel (v * ledW - 32), ledH, ledW / 2, 0, ledW, ledH);
+        // The right half of the LED image, from the middle rightwards; a
+        // negative width (v x LED width below 32) draws nothing.
+        drawImagePart (g, balanceLed, { w / 2, ledY, toPixel (v * ledW - 32), ledH }, { ledW / 2, 0, ledW, ledH });
     }
 
     drawNatural (g, balanceKnob, toPixel (v * (w - knobW)), baseH / 3 - 2);
@@ -156,7 +158,7 @@ void VerazOrezarozuviSlider::paintRotaryKnob (juce::Graphics& g, double v)
     const auto source = TavrikArtwork::frameSource (knobFrames, TavrikArtwork::frameIndex (knobFrames, v, getMinimum(), getMaximum()));
     const auto& strip = (isMouseOverOrDragging() && isEnabled()) ? knobHover : knobNormal;
 
-    g.drawImage (strip, 0, 0, getWidth(), getHeight(), source.getX(), source.getY(), source.getWidth(), source.getHeight());
+    drawImagePart (g, strip, getLocalBounds(), source);
 
     // A circle inside the knob, drawn whether or not the knob is visible.
     if (highlighted)

@@ -29,8 +29,7 @@ void VerazOrezarozuviSliderDual::paint (juce::Graphics& g)
     const auto source = TavrikArtwork::frameSource (ringFrames, TavrikArtwork::frameIndex (ringFrames, v, getMinimum(), getMaximum()));
     const auto& strip = (isMouseOverOrDragging() && isEnabled()) ? ringHover : ringNormal;
 
-    g.drawImage (strip, 2, 0, (int) ringFrames.frameWidth, (int) ringFrames.frameHeight,
-                 source.getX(), source.getY(), source.getWidth(), source.getHeight());
+    TavrikArtwork::drawImagePart (g, strip, { 2, 0, (int) ringFrames.frameWidth, (int) ringFrames.frameHeight }, source);
 
     if (highlighted && isVisible())
         TavrikArtwork::drawHighlightOutline (g, highlightColour, { 2.0f, 0.0f, 160.0f, 160.0f }, 100.0f, 1.0f);

@@ -112,6 +112,27 @@ inline juce::Rectangle<int> differences (const juce::Image& a, const juce::Image
     return area;
 }
 
+// Pixel probes: (x, y, expected colour); a zero colour means nothing drawn.
+struct Probe { int x, y; std::uint32_t colour; };
+
+template <typename Probes>
+void expectProbesIn (const juce::Image& image, const Probes& probes, const std::string& what)
+{
+    for (const auto& p : probes)
+    {
+        if (p.colour == 0)
+            EXPECT_TRUE (isClear (image, p.x, p.y)) << what;
+        else
+            EXPECT_TRUE (hasColour (image, p.x, p.y, p.colour)) << what;
+    }
+}
+
+// The probes of the component as it renders now.
+inline void expectProbes (juce::Component& c, std::initializer_list<Probe> probes, const std::string& what)
+{
+    expectProbesIn (render (c), probes, what);
+}
+
 // The film-strip frame whose colour the pixel shows, if it shows one of the
 // given strip.
 inline std::optional<int> frameAt (const juce::Image& image, int x, int y, synthetic::Strip strip)

@@ -1,13 +1,20 @@
 #pragma once
 
-// Paints a component's own paint() (not its children) into an image through
-// a software renderer that records every rectangle the drawing hands to the
-// graphics layer: the destination of each image drawn and each filled
-// rectangle. The framework asserts, in debug builds, on drawing whose width
-// or height is zero or negative; the tests check that none is asked for.
+// A software renderer that records what a control's paint() hands to the
+// graphics layer, drawing everything as usual into an image of the control's
+// size:
+//   - every rectangle: the destination of each image drawn and each filled
+//     rectangle, in order;
+//   - the drawing the framework should never see: an image drawn into a
+//     rectangle with a zero or negative width or height (the framework
+//     asserts on those in debug builds), or with a transform that is not
+//     finite (an empty source rectangle makes the scale a division by zero, a
+//     non-finite coordinate does the same).
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace tavrik::testing
@@ -17,10 +24,15 @@ class DrawingRecorder : public juce::LowLevelGraphicsSoftwareRenderer
 public:
     explicit DrawingRecorder (const juce::Image& target) : juce::LowLevelGraphicsSoftwareRenderer (target) {}
 
-    bool clipRegionIntersects (const juce::Rectangle<int>& r) override
+    // juce::Graphics asks this of every image drawing with its destination.
+    bool clipRegionIntersects (const juce::Rectangle<int>& area) override
     {
-        rectangles.push_back (r.toFloat());
-        return juce::LowLevelGraphicsSoftwareRenderer::clipRegionIntersects (r);
+        rectangles.push_back (area.toFloat());
+
+        if (area.getWidth() <= 0 || area.getHeight() <= 0)
+            faults.push_back ("drawing into " + area.toString().toStdString());
+
+        return juce::LowLevelGraphicsSoftwareRenderer::clipRegionIntersects (area);
     }
 
     void fillRect (const juce::Rectangle<int>& r, bool replaceExistingContents) override
@@ -35,7 +47,17 @@ public:
         juce::LowLevelGraphicsSoftwareRenderer::fillRect (r);
     }
 
+    void drawImage (const juce::Image& image, const juce::AffineTransform& t) override
+    {
+        for (float m : { t.mat00, t.mat01, t.mat02, t.mat10, t.mat11, t.mat12 })
+            if (! std::isfinite (m))
+                faults.push_back ("image drawn with a non-finite transform");
+
+        juce::LowLevelGraphicsSoftwareRenderer::drawImage (image, t);
+    }
+
     std::vector<juce::Rectangle<float>> rectangles;
+    std::vector<std::string> faults;
 };
 
 struct Painting
@@ -70,5 +92,27 @@ inline Painting paintOnly (juce::Component& c)
 
     p.rectangles = recorder.rectangles;
     return p;
+}
+
+// The faults of one paint of the control (its own paint, not its children's).
+inline std::vector<std::string> degenerateDrawingOf (juce::Component& c)
+{
+    juce::Image image (juce::Image::ARGB, juce::jmax (1, c.getWidth()), juce::jmax (1, c.getHeight()), true);
+    DrawingRecorder recorder (image);
+    {
+        juce::Graphics g (recorder);
+        c.paint (g);
+    }
+    return recorder.faults;
+}
+
+inline std::string joined (const std::vector<std::string>& lines)
+{
+    std::string all;
+
+    for (const auto& l : lines)
+        all += l + "; ";
+
+    return all;
 }
 } // namespace tavrik::testing

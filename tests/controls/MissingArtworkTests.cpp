@@ -9,6 +9,7 @@
 #include "TavrikIntensity.h"
 #include "TavrikMouseStage.h"
 #include "TavrikRanges.h"
+#include "TavrikSliderTooltip.h"
 #include "TavrikToggleButton.h"
 #include "VerazOrezarozuviImageComponent.h"
 #include "VerazOrezarozuviLookAndFeel.h"
@@ -16,6 +17,7 @@
 #include "VerazOrezarozuviSliderDual.h"
 #include "VerazOrezarozuviTextButton.h"
 #include "VerazOrezarozuviUtilities.h"
+#include "VerazOrezarozuviVolumeBar.h"
 
 #include <optional>
 
@@ -221,5 +223,30 @@ TEST (MissingArtwork, RangeBadgeTextSitsAtTheLinesCentre)
     EXPECT_EQ (brightest (image, { 0, 60, 100, 25 }), 0);
     EXPECT_EQ (brightest (image, { 0, 91, 50, 30 }), 0);
     EXPECT_EQ (brightest (image, { 86, 91, 14, 30 }), 0);
+}
+
+TEST (MissingArtwork, MeterDrawsNothingAtAnyLevel)
+{
+    VerazOrezarozuviVolumeBar meter;
+    meter.setSize (41, 95);
+
+    for (juce::int32 level : { VerazOrezarozuviVolumeBar::silenceLevel, -60, -49, 0, 3, 4 })
+    {
+        meter.levelLeft = level;
+        meter.levelRight = level;
+        EXPECT_TRUE (isFullyClear (render (meter))) << level;
+    }
+}
+
+TEST (MissingArtwork, BubbleStillShowsItsTexts)
+{
+    TavrikSliderTooltip bubble;
+    bubble.setSize (95, 39);
+    bubble.resetOpacity (255, "Denoise", 0.5);
+    const auto image = render (bubble);
+
+    EXPECT_TRUE (isClear (image, 2, 2)) << "no image";
+    EXPECT_GT (strongestCoverage (image, { 0, 23, 95, 11 }, juce::Colours::snow), 200) << "the value";
+    EXPECT_GT (strongestCoverage (image, { 0, 7, 95, 10 }, juce::Colours::snow), 200) << "the title";
 }
 } // namespace

@@ -10,6 +10,7 @@
 // frames 10 x 10.
 
 #include "ControlTestSupport.h"
+#include "DrawingRecorder.h"
 #include "TavrikMouseStage.h"
 #include "VerazOrezarozuviSlider.h"
 #include "VerazOrezarozuviSliderDual.h"
@@ -40,23 +41,6 @@ const SliderSetup horizontalBar { juce::Slider::LinearHorizontal, 101, 17 };
 const SliderSetup verticalFader { juce::Slider::LinearVertical, 10, 60 };
 const SliderSetup bipolarBar { juce::Slider::LinearBar, 102, 26 };
 const SliderSetup rotaryKnob { juce::Slider::RotaryVerticalDrag, 20, 20 };
-
-// Pixel probes for one slider at one value: (x, y, expected colour); a zero
-// colour means nothing drawn.
-struct Probe { int x, y; std::uint32_t colour; };
-
-void expectProbes (juce::Component& c, std::initializer_list<Probe> probes, const char* what)
-{
-    const auto image = render (c);
-
-    for (const auto& p : probes)
-    {
-        if (p.colour == 0)
-            EXPECT_TRUE (isClear (image, p.x, p.y)) << what;
-        else
-            EXPECT_TRUE (hasColour (image, p.x, p.y, p.colour)) << what;
-    }
-}
 
 //==============================================================================
 TEST (SliderConstruction, HasNoTextBoxAndDoesNotSnapToTheMouse)
@@ -486,5 +470,26 @@ TEST (SliderHover, LeavingResetsTheHoverTicksAtOnce)
     stage.moveMouseAway();
     EXPECT_EQ (d.hoverTicks, 0);
     EXPECT_FALSE (s.isMouseOverOrDragging());
+}
+} // namespace
+
+namespace
+{
+// No look asks the renderer for an image drawing of zero or negative size
+// (the LED of the bar at 0, the fader's column at 1, the balance LED's
+// right form below 32 / LED width), nor for one from an empty source.
+TEST (SliderDrawing, NoDrawingOfZeroSize)
+{
+    for (auto setup : { horizontalBar, verticalFader, bipolarBar, rotaryKnob, SliderSetup { juce::Slider::RotaryVerticalDrag, 0, 0 } })
+        for (double v : { 0.0, 0.2, 0.3, 0.55, 0.56, 1.0 })
+        {
+            auto s = makeSlider (setup, v);
+            EXPECT_EQ (joined (degenerateDrawingOf (*s)), "") << "style " << (int) setup.style << " at " << v;
+        }
+
+    VerazOrezarozuviSliderDual dual ("Denoise Dual");
+    dual.setSliderStyle (juce::Slider::RotaryVerticalDrag);
+    dual.setSize (20, 14);
+    EXPECT_EQ (joined (degenerateDrawingOf (dual)), "");
 }
 } // namespace

@@ -40,7 +40,10 @@ juce::Image single (const ImageFile& f)
     if (f.splitColour != 0)
     {
         g.setColour (juce::Colour (f.splitColour));
-        g.fillRect (0, 0, f.splitX, f.height);
+        if (f.splitX > 0)
+            g.fillRect (0, 0, f.splitX, f.height);
+        else
+            g.fillRect (0, 0, f.width, f.splitY);
     }
 
     return image;

@@ -67,6 +67,11 @@ inline constexpr std::uint32_t menuMiddleSubF   = 0xff306060;
 inline constexpr std::uint32_t menuSubMenu      = 0xff606030;
 inline constexpr std::uint32_t grip             = 0xff00ff00; // never drawn
 inline constexpr std::uint32_t rangeBadge       = 0xff8040c0;
+inline constexpr std::uint32_t bubble           = 0xff5030a0;
+inline constexpr std::uint32_t meterBase        = 0xff303070;
+inline constexpr std::uint32_t meterLitTop      = 0xffe0e020; // rows 0 ... 19
+inline constexpr std::uint32_t meterLit         = 0xff20e060; // rows 20 ... 39
+inline constexpr std::uint32_t meterBottomLed   = 0xffe02020;
 } // namespace colour
 
 struct ImageFile
@@ -76,6 +81,7 @@ struct ImageFile
     std::uint32_t colour;
     std::uint32_t splitColour; // 0: flat; else the colour of the part below
     int splitX;                // columns from splitX on have `colour`, before it `splitColour`
+    int splitY = 0;            // with splitX 0: rows from splitY on have `colour`, before it `splitColour`
 };
 
 inline constexpr ImageFile imageFiles[] = {
@@ -98,6 +104,10 @@ inline constexpr ImageFile imageFiles[] = {
     { "combo box/subMenu.png",               30, 12, colour::menuSubMenu, 0, 0 },
     { "spectrum/grip.png",                   22, 22, colour::grip, 0, 0 },
     { "spectrum/dbLabel.png",                20,  8, colour::rangeBadge, 0, 0 },
+    { "tooltip.png",                         95, 39, colour::bubble, 0, 0 },
+    { "output/base.png",                      6, 40, colour::meterBase, 0, 0 },
+    { "output/l.png",                         6, 40, colour::meterLit, colour::meterLitTop, 0, 20 },
+    { "output/ledStart.png",                  4,  3, colour::meterBottomLed, 0, 0 },
 };
 
 // Images whose every row has a colour of its own, so that a pixel tells

@@ -1,6 +1,7 @@
 // The number texts of the state chunk and the preset files, and their
 // independence of the process locale.
 
+#include "DecimalCommaLocale.h"
 #include "NumberText.h"
 #include "PersistenceTestSupport.h"
 
@@ -18,6 +19,8 @@
 
 using namespace tavrik_test;
 using namespace TavrikNumberText;
+using tavrik::testing::DecimalCommaLocale;
+using tavrik::testing::expectDecimalComma;
 
 namespace
 {
@@ -199,56 +202,6 @@ TEST (NumberText, TwoDecimalsRoundTripHundredths)
 //==============================================================================
 // A host may switch the C and the C++ global locale to one that writes a
 // decimal comma. The texts must not change.
-namespace
-{
-class DecimalCommaLocale
-{
-public:
-    DecimalCommaLocale()
-    {
-        for (const char* name : { "de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8" })
-        {
-            try
-            {
-                std::locale::global (std::locale (name));
-            }
-            catch (const std::runtime_error&)
-            {
-                continue;
-            }
-
-            if (std::setlocale (LC_ALL, name) != nullptr)
-            {
-                active = name;
-                return;
-            }
-        }
-    }
-
-    ~DecimalCommaLocale()
-    {
-        std::locale::global (std::locale::classic());
-        std::setlocale (LC_ALL, "C");
-    }
-
-    const char* active = nullptr;
-};
-
-#define TAVRIK_REQUIRE_DECIMAL_COMMA(guard)                                                          \
-    if ((guard).active == nullptr)                                                                   \
-        GTEST_SKIP() << "No decimal-comma locale is installed (scripts/install-deps.sh generates " \
-                        "de_DE.UTF-8)";
-
-// Proof that the locale really writes and reads a decimal comma.
-void expectDecimalComma()
-{
-    char text[32];
-    std::snprintf (text, sizeof (text), "%.2f", 0.5);
-    EXPECT_STREQ (text, "0,50");
-    EXPECT_EQ (std::strtod ("0,25", nullptr), 0.25);
-}
-} // namespace
-
 TEST (NumberTextLocale, SameTextsUnderADecimalCommaLocale)
 {
     DecimalCommaLocale locale;

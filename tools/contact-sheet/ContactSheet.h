@@ -90,6 +90,12 @@ void highlight (Control& c, MouseStage&)         { c.highlighted = true; c.highl
 // (ContactSheetSpectrumRows.cpp).
 Row spectrumDisplayRow();
 
+// The rows of the value bubbles and the level meter (ContactSheetValueRows.cpp).
+Row sliderBubbleRow();
+Row advancedBubbleRow();
+Row parallelBubbleRow();
+Row levelMeterRow();
+
 // Every row of the sheet, top to bottom.
 std::vector<Row> allRows (VerazOrezarozuviLookAndFeel& lnf);
 

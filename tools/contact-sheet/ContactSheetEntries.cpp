@@ -280,6 +280,7 @@ std::vector<Row> allRows (VerazOrezarozuviLookAndFeel& lnf)
         sliderRow ("Balance bar", juce::Slider::LinearBar, 102, 26, { 0.0, 0.5, 0.55, 0.56, 1.0 }),
         sliderRow ("Advanced bar", juce::Slider::LinearHorizontal, 101, 17, { 0.0, 0.5, 0.99 }, 0.99),
         sliderRow ("Output fader", juce::Slider::LinearVertical, 18, 123, { 0.0, 0.5, 1.0 }),
+        levelMeterRow(),
         denoiseTypeRow(),
         imageButtonRow<TavrikImageButton> ("Bypass", 88, 29, "header/byPassNormal.png", "header/byPassHover.png", "header/byPassActive.png"),
         imageButtonRow<TavrikImageButton> ("Adapt", 64, 29, "denoise/adaptNrml.png", "denoise/adaptHvr.png", "denoise/adaptActv.png"),
@@ -302,6 +303,9 @@ std::vector<Row> allRows (VerazOrezarozuviLookAndFeel& lnf)
         lookAndFeelTextButtonRow(),
         menuRow (lnf),
         alertRow (lnf),
+        sliderBubbleRow(),
+        advancedBubbleRow(),
+        parallelBubbleRow(),
     };
 }
 } // namespace tavrik::contactsheet
