@@ -14,6 +14,10 @@ juce::TextEditor* create (const juce::Font& font, juce::Colour textColour, int m
     editor->setColour (juce::TextEditor::outlineColourId, juce::Colour (0x00000000));
     editor->setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (0x00000000));
 
+    // The caret in the text's colour: the look-and-feel's black caret would
+    // be invisible on the dark ground behind every field.
+    editor->setColour (juce::CaretComponent::caretColourId, textColour);
+
     editor->setFont (font);
     editor->setInputRestrictions (maximumLength, allowedCharacters);
 

@@ -6,7 +6,7 @@
 // double-clicked (returned from the label's createEditorComponent, which
 // takes ownership): empty, no password character, transparent background and
 // outlines, a grey selection with black selected text, and the label's own
-// font, text colour, length limit and allowed characters.
+// font, text colour (also the caret's), length limit and allowed characters.
 //
 // The field fills its label exactly (the framework's label gives it the
 // label's bounds), so it has no border and no indents: with the framework's

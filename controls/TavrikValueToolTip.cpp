@@ -2,6 +2,7 @@
 
 #include "TavrikArtwork.h"
 #include "TavrikPercent.h"
+#include "TavrikValueEditor.h"
 
 TavrikValueToolTip::TavrikValueToolTip (const Style& kind)
     : juce::Label ({}, {}),
@@ -56,27 +57,9 @@ void TavrikValueToolTip::resized()
 
 juce::TextEditor* TavrikValueToolTip::createEditorComponent()
 {
-    auto* field = new juce::TextEditor ({}, 0);
-    field->setFont (juce::Font (11.0f, juce::Font::plain));
-
-    field->setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000));
-    field->setColour (juce::TextEditor::textColourId, juce::Colours::snow);
-    field->setColour (juce::TextEditor::highlightColourId, juce::Colours::grey);
-    field->setColour (juce::TextEditor::highlightedTextColourId, juce::Colours::black);
-    field->setColour (juce::TextEditor::outlineColourId, juce::Colour (0x00000000));
-    field->setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (0x00000000));
-
-    // The caret in the text's colour: the look-and-feel's black caret would
-    // be invisible on the dark patch behind the field.
-    field->setColour (juce::CaretComponent::caretColourId, juce::Colours::snow);
-
-    field->setInputRestrictions (style.fieldMaximumLength, style.fieldCharacters);
-
-    // The field is exactly one 11-pixel line high: the editor's default
-    // border and indents would push the text below its bottom edge.
-    field->setIndents (0, 0);
-    field->setBorder ({});
-    return field;
+    // The field is exactly one 11-pixel line high, without border or indents.
+    return TavrikValueEditor::create (juce::Font (11.0f, juce::Font::plain), juce::Colours::snow,
+                                      style.fieldMaximumLength, style.fieldCharacters);
 }
 
 juce::String TavrikValueToolTip::withPercentAtEnd (const juce::String& typed)
