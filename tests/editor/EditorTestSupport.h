@@ -3,6 +3,7 @@
 // What the editor tests share: a processor and its window, and a recorder
 // that sees every host-parameter event in the order the host would.
 
+#include "EditorControls.h"
 #include "VerazOrezarozuviProcessor.h"
 #include "VerazOrezarozuviProcessorEditor.h"
 

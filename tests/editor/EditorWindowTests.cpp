@@ -221,8 +221,11 @@ TEST (EditorWindow, HeaderTextsAndTheAbSwitch)
     EXPECT_EQ (editor->abSelectCopy, 1);
 
     EXPECT_EQ (editor->aboutWindow->getName(), "About TAVRIK (AAX/AU/VST2.4/VST3/RTAS)");
-    EXPECT_TRUE (editor->aboutWindow->getMessage().startsWith ("\n Version: 1.1 (rev: "));
-    EXPECT_TRUE (editor->aboutWindow->getMessage().endsWith (")"));
+    // The framework keeps an alert's title and message as its description.
+    const auto about = editor->aboutWindow->getDescription();
+    EXPECT_TRUE (about.startsWith ("About TAVRIK (AAX/AU/VST2.4/VST3/RTAS). \n Version: 1.1 (rev: ")) << about;
+    EXPECT_TRUE (about.endsWith (")"));
+    EXPECT_FALSE (about.contains ("(rev: )"));
     EXPECT_EQ (editor->restoreWindow->getName(), "Restore Factory Bank");
     EXPECT_EQ (editor->restoreWindow->getNumButtons(), 2);
 }
