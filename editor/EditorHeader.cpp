@@ -36,12 +36,6 @@ void VerazOrezarozuviProcessorEditor::initHeader()
     aboutButton->setWantsKeyboardFocus (false);
     aboutButton->addListener (this);
 
-    aboutWindow.reset (lookAndFeel.createAlertWindow ("About TAVRIK (AAX/AU/VST2.4/VST3/RTAS)", aboutMessage(), "OK", {}, {},
-                                                      juce::MessageBoxIconType::NoIcon, 1, nullptr));
-
-    if (aboutWindow != nullptr)
-        addChildComponent (*aboutWindow);
-
     bypassButton = std::make_unique<TavrikImageButton>();
     addAndMakeVisible (*bypassButton);
     bypassButton->setClickingTogglesState (true);
@@ -68,6 +62,11 @@ void VerazOrezarozuviProcessorEditor::initHeader()
     setButtonImages (*companyButton, company, company, company);
     companyButton->setWantsKeyboardFocus (false);
     companyButton->addListener (this);
+}
+
+TavrikAlertWindow* VerazOrezarozuviProcessorEditor::aboutAlert()
+{
+    return makeAlert (aboutWindow, "About TAVRIK (AAX/AU/VST2.4/VST3/RTAS)", aboutMessage(), {});
 }
 
 void VerazOrezarozuviProcessorEditor::initDistributorStrip()

@@ -52,14 +52,6 @@ VerazOrezarozuviProcessorEditor::VerazOrezarozuviProcessorEditor (VerazOrezarozu
 
     stripHeight = 23;
 
-    restoreWindow.reset (lookAndFeel.createAlertWindow (
-        "Restore Factory Bank",
-        "Selecting this option will re-install the Velmora TAVRIK factory preset bank.\n \n Any modified presets of the same name will be overwritten!",
-        "OK", "Cancel", {}, juce::MessageBoxIconType::NoIcon, 2, nullptr));
-
-    if (restoreWindow != nullptr)
-        addChildComponent (*restoreWindow);
-
     initPresetFolder();
     initPresetBookkeeping();
 
@@ -105,6 +97,38 @@ void VerazOrezarozuviProcessorEditor::resized()
     layoutGraph();
     layoutAdvancedPanel();
     layoutDistributorStrip();
+}
+
+// An alert is a window of its own until it becomes the editor's child, and
+// a window needs a display: hosts and tools build editors where there is
+// none (an LV2 bundle's description is written by building one at build
+// time). So each alert is made the first time it is needed, from this
+// window's look-and-feel, as a hidden child centred on the background.
+TavrikAlertWindow* VerazOrezarozuviProcessorEditor::makeAlert (std::unique_ptr<TavrikAlertWindow>& alert,
+                                                               const juce::String& title, const juce::String& message,
+                                                               const juce::String& secondButton)
+{
+    if (alert == nullptr)
+    {
+        alert.reset (lookAndFeel.createAlertWindow (title, message, "OK", secondButton, {},
+                                                    juce::MessageBoxIconType::NoIcon,
+                                                    secondButton.isEmpty() ? 1 : 2, nullptr));
+
+        if (alert != nullptr)
+        {
+            addChildComponent (*alert);
+            centreOnBackground (*alert);
+        }
+    }
+
+    return alert.get();
+}
+
+TavrikAlertWindow* VerazOrezarozuviProcessorEditor::restoreAlert()
+{
+    return makeAlert (restoreWindow, "Restore Factory Bank",
+                      "Selecting this option will re-install the Velmora TAVRIK factory preset bank.\n \n Any modified presets of the same name will be overwritten!",
+                      "Cancel");
 }
 
 void VerazOrezarozuviProcessorEditor::centreOnBackground (juce::Component& alert) const

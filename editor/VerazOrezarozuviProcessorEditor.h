@@ -78,6 +78,11 @@ public:
     // grip on the 680-pixel graph, into linePositions[index].
     void binsToPixels (int index, float fraction);
 
+    // The About box and the Restore Factory Bank confirmation, made (hidden,
+    // centred on the background) the first time they are asked for.
+    TavrikAlertWindow* aboutAlert();
+    TavrikAlertWindow* restoreAlert();
+
     // Presets: the menu (which also lists every preset it finds into
     // presetPaths) and the copies of the factory bank into the user folder.
     juce::PopupMenu getPresetsPopUpMenu();
@@ -267,6 +272,9 @@ private:
 
     // Centres an alert on the background, keeping its size.
     void centreOnBackground (juce::Component& alert) const;
+
+    TavrikAlertWindow* makeAlert (std::unique_ptr<TavrikAlertWindow>& alert, const juce::String& title,
+                                  const juce::String& message, const juce::String& secondButton);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VerazOrezarozuviProcessorEditor)
 };

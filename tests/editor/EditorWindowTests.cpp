@@ -186,12 +186,26 @@ TEST (EditorWindow, TheWindowIsNarrowOrWidenedByTheAdvancedPanel)
     EXPECT_EQ (editor->getHeight(), 580);
 }
 
+TEST (EditorWindow, OpeningMakesNoWindowOfItsOwn)
+{
+    // Hosts and the LV2 bundle's build make editors where there may be no
+    // display: nothing goes on the desktop until the user asks for it.
+    auto p = makeProcessor();
+    const int windowsBefore = juce::Desktop::getInstance().getNumComponents();
+    auto editor = makeEditor (*p);
+
+    EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), windowsBefore);
+    EXPECT_EQ (editor->aboutWindow, nullptr);
+    EXPECT_EQ (editor->restoreWindow, nullptr);
+}
+
 TEST (EditorWindow, AlertsAreCentredOnTheBackground)
 {
     auto p = makeProcessor();
     auto editor = makeEditor (*p);
+    const int windowsBefore = juce::Desktop::getInstance().getNumComponents();
 
-    for (auto* alert : { editor->aboutWindow.get(), editor->restoreWindow.get() })
+    for (auto* alert : { editor->aboutAlert(), editor->restoreAlert() })
     {
         ASSERT_NE (alert, nullptr);
         EXPECT_FALSE (alert->isVisible());
@@ -199,6 +213,11 @@ TEST (EditorWindow, AlertsAreCentredOnTheBackground)
         EXPECT_EQ (alert->getY(), 580 / 2 - alert->getHeight() / 2);
         EXPECT_GT (alert->getWidth(), 0);
     }
+
+    // Asking again gives the same alert; both are the editor's children.
+    EXPECT_EQ (editor->aboutAlert(), editor->aboutWindow.get());
+    EXPECT_EQ (editor->aboutWindow->getParentComponent(), editor.get());
+    EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), windowsBefore);
 
     // Laying out again changes nothing.
     const auto bounds = editor->aboutWindow->getBounds();
@@ -220,6 +239,8 @@ TEST (EditorWindow, HeaderTextsAndTheAbSwitch)
     EXPECT_TRUE (editor->abButton->getToggleState());
     EXPECT_EQ (editor->abSelectCopy, 1);
 
+    ASSERT_NE (editor->aboutAlert(), nullptr);
+    ASSERT_NE (editor->restoreAlert(), nullptr);
     EXPECT_EQ (editor->aboutWindow->getName(), "About TAVRIK (AAX/AU/VST2.4/VST3/RTAS)");
     // The framework keeps an alert's title and message as its description.
     const auto about = editor->aboutWindow->getDescription();
