@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <limits>
 
 using namespace tavrik_test;
 
@@ -499,5 +500,42 @@ TEST (EditorAdvancedPanel, LayoutTable)
         // fills the extra width without being moved.
         EXPECT_EQ (editor->getLocalBounds().contains (editor->advancedPanel->getBounds()), open);
         EXPECT_EQ (editor->getLocalBounds().intersects (editor->advancedPanel->getBounds()), open);
+    }
+}
+
+//==============================================================================
+TEST (EditorAdvancedPanel, UndefinedValuesStillOpenAndPaint)
+{
+    // A host may write anything into a parameter; the panel and the output
+    // section must still open and draw.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = std::numeric_limits<float>::max();
+
+    for (const float value : { nan, huge, -huge })
+    {
+        auto p = makeProcessor();
+        p->advancedWindowOpen = true;
+
+        for (const int entry : { ABparameters::timeConstNoise, ABparameters::timeConstProc, ABparameters::denoiseType,
+                                 ABparameters::timeConstRevLF, ABparameters::timeConstRevHF, ABparameters::artifactControl,
+                                 ABparameters::artControlNorm, ABparameters::artControlImp, ABparameters::processIntensity,
+                                 ABparameters::denoiseMode })
+            p->parameterSetA->params[(size_t) entry].value = value;
+
+        p->outputGainParam->value = value;
+        p->outputSwitchParam->value = value;
+        p->outputMonitorModeParam->value = value;
+
+        auto editor = makeEditor (*p);
+
+        // An undefined or huge Denoise Type names no type.
+        EXPECT_TRUE (editor->denoiseTypeButton->getButtonText().isEmpty()) << value;
+
+        const auto snapshot = editor->createComponentSnapshot (editor->getLocalBounds());
+        EXPECT_EQ (snapshot.getWidth(), 894) << value;
+
+        editor->artifactToggle->setToggleState (true, juce::dontSendNotification);
+        editor->updateArtifactAdvancedWindow();
+        editor->createComponentSnapshot (editor->getLocalBounds());
     }
 }
