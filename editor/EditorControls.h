@@ -30,6 +30,15 @@ inline juce::Image image (const char* path)
     return TavrikArtwork::load (path);
 }
 
+// The number of a choice among 1 ... count (a selector's record, a Denoise
+// Type computed from its normalised value): the value truncated toward zero,
+// or 0, which chooses nothing, for any value outside 1 ... count. A restored
+// state may hold anything, even values no integer can hold.
+inline int choiceNumber (float value, int count)
+{
+    return value >= 1.0f && value < (float) (count + 1) ? (int) value : 0;
+}
+
 // The one way every image button of the window takes its artwork: the button
 // keeps its own size, the images are scaled into it keeping their
 // proportions, at full opacity with the given overlay colours, and the whole
