@@ -2,7 +2,8 @@
 // hosting (lilv underneath): the bundle's metadata names a valid plug-in URI
 // that a host can find and describes the maker and the presets as LV2 tools
 // show them, and the instance lists the parameters and the labelled presets,
-// processes stereo audio and reports five hops of latency.
+// processes stereo audio, reports five hops of latency and opens its window
+// while it plays.
 
 #include "HostTestSupport.h"
 #include "TavrikBundlePath.h"
@@ -105,6 +106,19 @@ TEST_F (HostedLv2Plugin, ProcessesStereoAndReportsFiveHopsOfLatency)
         for (int i = 0; i < output.getNumSamples(); ++i)
             ASSERT_TRUE (std::isfinite (output.getSample (ch, i)));
 
+    plugin->releaseResources();
+}
+
+// The plug-in's window as an LV2 host embeds it, opened and closed while
+// another thread plays audio through the plug-in.
+TEST_F (HostedLv2Plugin, OpensItsWindowWhileAudioIsProcessed)
+{
+    const double rate = 44100.0;
+    auto plugin = load (rate, 512);
+    ASSERT_NE (plugin, nullptr);
+    ASSERT_TRUE (prepareStereo (*plugin, rate, 512));
+
+    openWindowWhilePlaying (*plugin, rate, 512);
     plugin->releaseResources();
 }
 
