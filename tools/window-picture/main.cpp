@@ -104,7 +104,7 @@ int main (int argc, char* argv[])
     const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
     const int scale = tavrik::pictures::scaleOption (argc, argv, 2);
 
-    const TemporaryHome home;
+    const tavrik::pictures::TemporaryHome home;
 
     if (! home.isValid())
     {

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <system_error>
 
-namespace tavrik::windowpicture
+namespace tavrik::pictures
 {
 TemporaryHome::TemporaryHome()
 {
     const char* tmp = std::getenv ("TMPDIR");
-    std::string pattern = std::string (tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/tavrik-window-picture-XXXXXX";
+    std::string pattern = std::string (tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/tavrik-review-home-XXXXXX";
 
     if (mkdtemp (pattern.data()) == nullptr)
         return;
@@ -44,4 +44,4 @@ TemporaryHome::~TemporaryHome()
     std::error_code ignored;
     std::filesystem::remove_all (folder, ignored);
 }
-} // namespace tavrik::windowpicture
+} // namespace tavrik::pictures

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace tavrik::windowpicture
+namespace tavrik::pictures
 {
 class TemporaryHome
 {
@@ -31,4 +31,4 @@ private:
     TemporaryHome (const TemporaryHome&) = delete;
     TemporaryHome& operator= (const TemporaryHome&) = delete;
 };
-} // namespace tavrik::windowpicture
+} // namespace tavrik::pictures
