@@ -22,7 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <iostream>
 #include <memory>
 
 namespace
@@ -92,10 +91,7 @@ int main (int argc, char** argv)
     const tavrik::pictures::TemporaryHome home;
 
     if (! home.isValid())
-    {
-        std::cerr << "cannot make a temporary home folder\n";
         return 1;
-    }
 
     tavrik::testing::prepareBareDisplay();
     juce::ScopedJuceInitialiser_GUI juce;

@@ -162,37 +162,45 @@ inline void runMessages (int milliseconds)
         juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
 }
 
-// What a host does with the plug-in's window while the plug-in plays: opens
-// it, puts it on the desktop, lets its message loop run (the window refreshes
-// itself from the processor meanwhile), and deletes it again. The window has
-// the plug-in editor's size, 732 x 580, and the audio goes on throughout.
-inline void openWindowWhilePlaying (juce::AudioPluginInstance& plugin, double rate, int blockSize)
+// What a host does with the plug-in's window while the plug-in plays: prepares
+// the loaded plug-in for stereo, opens its window, puts it on the desktop,
+// lets its message loop run (the window refreshes itself from the processor
+// meanwhile), and deletes it again. The window has the plug-in editor's size,
+// 732 x 580, and the audio goes on throughout.
+inline void openWindowWhilePlaying (juce::AudioPluginInstance* plugin, double rate, int blockSize)
 {
-    ASSERT_TRUE (plugin.hasEditor());
-    AudioThread audio (plugin, rate, blockSize);
+    ASSERT_NE (plugin, nullptr);
+    ASSERT_TRUE (prepareStereo (*plugin, rate, blockSize));
+    ASSERT_TRUE (plugin->hasEditor());
 
-    std::unique_ptr<juce::AudioProcessorEditor> window (plugin.createEditorIfNeeded());
-    ASSERT_NE (window, nullptr);
-    window->setTopLeftPosition (60, 60);
-    window->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-    window->setVisible (true);
+    {
+        AudioThread audio (*plugin, rate, blockSize);
 
-    runMessages (1500);
+        std::unique_ptr<juce::AudioProcessorEditor> window (plugin->createEditorIfNeeded());
+        ASSERT_NE (window, nullptr);
+        window->setTopLeftPosition (60, 60);
+        window->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+        window->setVisible (true);
 
-    EXPECT_TRUE (window->isShowing());
-    EXPECT_EQ (window->getWidth(), 732);
-    EXPECT_EQ (window->getHeight(), 580);
-    const int blocksWhileOpen = audio.blocksPlayed();
-    EXPECT_GT (blocksWhileOpen, 0);
+        runMessages (1500);
 
-    // Deleted while still on the desktop, as a host deletes it inside its
-    // own window: the embedding is undone before the desktop window goes.
-    window.reset();
-    EXPECT_EQ (plugin.getActiveEditor(), nullptr);
+        EXPECT_TRUE (window->isShowing());
+        EXPECT_EQ (window->getWidth(), 732);
+        EXPECT_EQ (window->getHeight(), 580);
+        const int blocksWhileOpen = audio.blocksPlayed();
+        EXPECT_GT (blocksWhileOpen, 0);
 
-    // The plug-in plays on after its window has gone.
-    runMessages (300);
-    EXPECT_GT (audio.blocksPlayed(), blocksWhileOpen);
-    EXPECT_TRUE (audio.everySampleFinite());
+        // Deleted while still on the desktop, as a host deletes it inside its
+        // own window: the embedding is undone before the desktop window goes.
+        window.reset();
+        EXPECT_EQ (plugin->getActiveEditor(), nullptr);
+
+        // The plug-in plays on after its window has gone.
+        runMessages (300);
+        EXPECT_GT (audio.blocksPlayed(), blocksWhileOpen);
+        EXPECT_TRUE (audio.everySampleFinite());
+    }
+
+    plugin->releaseResources();
 }
 } // namespace tavrik::hosting

@@ -136,13 +136,7 @@ TEST_F (HostedPlugin, HostBypassPlaysTheUnprocessedSignal)
 // plays audio through the plug-in.
 TEST_F (HostedPlugin, OpensItsWindowWhileAudioIsProcessed)
 {
-    const double rate = 44100.0;
-    auto plugin = load (rate, 512);
-    ASSERT_NE (plugin, nullptr);
-    ASSERT_TRUE (prepareStereo (*plugin, rate, 512));
-
-    openWindowWhilePlaying (*plugin, rate, 512);
-    plugin->releaseResources();
+    openWindowWhilePlaying (load (44100.0, 512).get(), 44100.0, 512);
 }
 
 //==============================================================================

@@ -113,13 +113,7 @@ TEST_F (HostedLv2Plugin, ProcessesStereoAndReportsFiveHopsOfLatency)
 // another thread plays audio through the plug-in.
 TEST_F (HostedLv2Plugin, OpensItsWindowWhileAudioIsProcessed)
 {
-    const double rate = 44100.0;
-    auto plugin = load (rate, 512);
-    ASSERT_NE (plugin, nullptr);
-    ASSERT_TRUE (prepareStereo (*plugin, rate, 512));
-
-    openWindowWhilePlaying (*plugin, rate, 512);
-    plugin->releaseResources();
+    openWindowWhilePlaying (load (44100.0, 512).get(), 44100.0, 512);
 }
 
 // The bundle's presets reach an LV2 host with their labels.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 
 namespace tavrik::pictures
@@ -12,7 +13,10 @@ TemporaryHome::TemporaryHome()
     std::string pattern = std::string (tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/tavrik-review-home-XXXXXX";
 
     if (mkdtemp (pattern.data()) == nullptr)
+    {
+        std::cerr << "cannot make a temporary home folder from " << pattern << "\n";
         return;
+    }
 
     folder = pattern;
 

@@ -19,7 +19,8 @@ public:
     TemporaryHome();
     ~TemporaryHome();
 
-    // False when no temporary folder could be made (HOME is then unchanged).
+    // False when no temporary folder could be made (HOME is then unchanged
+    // and the reason is on standard error).
     bool isValid() const noexcept { return ! folder.empty(); }
     const std::string& path() const noexcept { return folder; }
 

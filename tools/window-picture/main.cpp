@@ -107,10 +107,7 @@ int main (int argc, char* argv[])
     const tavrik::pictures::TemporaryHome home;
 
     if (! home.isValid())
-    {
-        std::cerr << "cannot make a temporary home folder\n";
         return 1;
-    }
 
     tavrik::testing::prepareBareDisplay();
     juce::ScopedJuceInitialiser_GUI juce;
