@@ -17,9 +17,10 @@
 //
 // No operation lets a NaN or an infinity reach a gain: undefined per-bin
 // results become 1.0 where a gain is limited to [0.001, 1], estimator states
-// keep their previous value rather than take a non-finite one, and indexes
-// derived from settings (band edges, display limits, kernel and table sizes)
-// are clamped into the arrays. Each operation's file states its rules.
+// keep their previous value rather than take a non-finite one (and a bin whose
+// state is not finite all the same restarts), and indexes derived from
+// settings (band edges, display limits, kernel and table sizes) are clamped
+// into the arrays. Each operation's file states its rules.
 class DenoiseDereverberationProcessor
 {
 public:
