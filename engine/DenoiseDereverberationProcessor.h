@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DiagnosticLines.h"
 #include "Ipp64fc.h"
 
 #include <vector>
@@ -127,6 +128,10 @@ public:
     int firstFrame = 1;                       // 1 until the first hop has been processed
 
 private:
+    // Keeps the writer of the dual-mode diagnostic lines running while the
+    // engine exists (the hop itself only counts its line).
+    tavrik::engine::DiagnosticLines::Subscription diagnosticLines;
+
     // Number of bins an operation may touch for FFT size N: n = N/2 + 1 when
     // the engine was prepared for at least that many bins, else 0 (the call
     // then does nothing rather than run past the prepared arrays).

@@ -13,13 +13,16 @@
 // the processor's life, so nothing may leave it undefined for good) restarts
 // from the initial noise spectrum. The gain leaves through limitGain, which
 // also turns a NaN into 1.0.
+//
+// The line "Dual 1" of every dual-mode hop is only counted here; another
+// thread writes it (DiagnosticLines.h).
 
 #include "DenoiseDereverberationProcessor.h"
 
+#include "DiagnosticLines.h"
 #include "EngineMath.h"
 
 #include <cmath>
-#include <iostream>
 
 using namespace tavrik::engine;
 
@@ -167,7 +170,7 @@ void DenoiseDereverberationProcessor::estimateNoise (Ipp64fc* X, Ipp64fc* Y, dou
             P[k] = initialNoise[k];
 
     if (rec.denoiseDualMode)
-        std::cout << "Dual " << static_cast<int> (rec.denoiseDualMode) << std::endl;
+        DiagnosticLines::countDualModeLine();
 
     NoiseHop hop;
     hop.Y = Y;

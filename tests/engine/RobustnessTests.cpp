@@ -156,6 +156,7 @@ TEST (Robustness, HostileSpectraAndSettingsNeverGiveAnUndefinedGain)
             ASSERT_TRUE (allWithin (hop.soloMask, displayPoints, 0.0, 1.0, "soloMask")) << iteration;
         }
     }
+    tavrik::engine::DiagnosticLines::writeCountedLines();
     testing::internal::GetCapturedStdout();
 }
 
@@ -174,18 +175,22 @@ TEST (Robustness, AHopAllocatesNothingAndTakesNoLock)
         tavrik_test::startCounting();
         for (int artifact : { 0, 1, 2 })
             for (bool intensity : { true, false })
-            {
-                rec.artifactControl = artifact;
-                rec.processIntensity = intensity;
-                rec.intensityBand[1] = 1.5;
-                rec.timeConstRevHF = 0.6 + 0.01 * artifact;
-                std::copy (fresh.begin(), fresh.end(), X.begin());
-                hop.run (X, 1.0, rec);
-            }
+                for (bool dual : { false, true })
+                {
+                    rec.artifactControl = artifact;
+                    rec.processIntensity = intensity;
+                    rec.denoiseDualMode = dual; // its diagnostic line is only counted
+                    rec.intensityBand[1] = 1.5;
+                    rec.timeConstRevHF = 0.6 + 0.01 * artifact;
+                    std::copy (fresh.begin(), fresh.end(), X.begin());
+                    hop.run (X, 1.0, rec);
+                }
         const auto counts = tavrik_test::stopCounting();
         EXPECT_EQ (counts.allocations, 0) << "N = " << N;
         EXPECT_EQ (counts.locks, 0) << "N = " << N;
+        EXPECT_EQ (counts.outputs, 0) << "N = " << N;
     }
+    tavrik::engine::DiagnosticLines::writeCountedLines();
 }
 
 // The estimator states are never written non-finite, but they live for the
