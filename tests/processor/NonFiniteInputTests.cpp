@@ -174,43 +174,18 @@ Run runRoad (const Road& road, const Signal& input, float outputGain = 1.0f, boo
     configure (*p, road);
     p->outputGainParam->value = outputGain;
 
-    const int channels = road.channels;
-    const int total = (int) input[0].size();
-    Run run { Signal ((size_t) channels, std::vector<float> ((size_t) total)), {} };
-    juce::AudioBuffer<float> buffer (channels, blockSize);
-    juce::MidiBuffer midi;
-
-    for (int start = 0; start < total; start += blockSize)
+    const auto everythingStaysFinite = [&p] (int start, const juce::AudioBuffer<float>& block)
     {
-        const int count = std::min (blockSize, total - start);
-        buffer.setSize (channels, count, false, false, true);
-
-        for (int ch = 0; ch < channels; ++ch)
-            buffer.copyFrom (ch, 0, input[(size_t) ch].data() + start, count);
-
-        if (road.bypass == 2)
-            p->processBlockBypassed (buffer, midi);
-        else
-            p->processBlock (buffer, midi);
-
-        for (int ch = 0; ch < channels; ++ch)
-        {
-            const float* out = buffer.getReadPointer (ch);
-            std::copy (out, out + count, run.output[(size_t) ch].data() + start);
-        }
-
-        if (! check)
-            continue;
-
-        for (int ch = 0; ch < channels; ++ch)
-            EXPECT_TRUE (finite (buffer.getReadPointer (ch), (size_t) count, "output")) << "block at " << start << ", channel " << ch;
+        for (int ch = 0; ch < block.getNumChannels(); ++ch)
+            EXPECT_TRUE (finite (block.getReadPointer (ch), (size_t) block.getNumSamples(), "output"))
+                << "block at " << start << ", channel " << ch;
 
         EXPECT_TRUE (everythingFinite (*p)) << "after the block at " << start;
+        return ! ::testing::Test::HasFailure();
+    };
 
-        if (::testing::Test::HasFailure())
-            break;
-    }
-
+    Run run;
+    run.output = process (*p, input, blockSize, road.bypass == 2, check ? AfterBlock (everythingStaysFinite) : AfterBlock());
     run.states = fingerprint (*p);
     return run;
 }
