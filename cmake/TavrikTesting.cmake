@@ -21,13 +21,17 @@ function(tavrik_add_plugin_test name)
         PROPERTIES TIMEOUT 600)
 endfunction()
 
-# Lets a test program count heap allocations and mutex locks of the calling
-# thread (tests/support/RealtimeCounter.h): it replaces the global allocation
-# functions and wraps the C allocator and pthread_mutex_lock at link time.
+# Lets a test program count heap allocations, mutex locks and output of the
+# calling thread (tests/support/RealtimeCounter.h): it replaces the global
+# allocation functions, watches the standard C++ streams, and wraps the C
+# allocator, pthread_mutex_lock and the C output calls at link time.
 function(tavrik_count_realtime_calls target)
     target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/RealtimeCounter.cpp")
     target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support")
     target_link_options(${target} PRIVATE
         -Wl,--wrap=malloc -Wl,--wrap=calloc -Wl,--wrap=realloc -Wl,--wrap=posix_memalign
-        -Wl,--wrap=pthread_mutex_lock)
+        -Wl,--wrap=pthread_mutex_lock
+        -Wl,--wrap=write -Wl,--wrap=writev -Wl,--wrap=fwrite -Wl,--wrap=fputs -Wl,--wrap=puts
+        -Wl,--wrap=fputc -Wl,--wrap=putchar -Wl,--wrap=printf -Wl,--wrap=fprintf
+        -Wl,--wrap=vprintf -Wl,--wrap=vfprintf -Wl,--wrap=fflush)
 endfunction()

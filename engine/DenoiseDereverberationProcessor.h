@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DiagnosticLines.h"
 #include "Ipp64fc.h"
 
 #include <vector>
@@ -17,9 +18,10 @@
 //
 // No operation lets a NaN or an infinity reach a gain: undefined per-bin
 // results become 1.0 where a gain is limited to [0.001, 1], estimator states
-// keep their previous value rather than take a non-finite one, and indexes
-// derived from settings (band edges, display limits, kernel and table sizes)
-// are clamped into the arrays. Each operation's file states its rules.
+// keep their previous value rather than take a non-finite one (and a bin whose
+// state is not finite all the same restarts), and indexes derived from
+// settings (band edges, display limits, kernel and table sizes) are clamped
+// into the arrays. Each operation's file states its rules.
 class DenoiseDereverberationProcessor
 {
 public:
@@ -126,6 +128,10 @@ public:
     int firstFrame = 1;                       // 1 until the first hop has been processed
 
 private:
+    // Keeps the writer of the dual-mode diagnostic lines running while the
+    // engine exists (the hop itself only counts its line).
+    tavrik::engine::DiagnosticLines::Subscription diagnosticLines;
+
     // Number of bins an operation may touch for FFT size N: n = N/2 + 1 when
     // the engine was prepared for at least that many bins, else 0 (the call
     // then does nothing rather than run past the prepared arrays).

@@ -9,15 +9,20 @@
 // Robustness: λ is floored at 1e-20 before it divides anything, so a zero bin
 // in the initial noise spectrum cannot produce 0/0; any per-bin update of λ
 // that would not be finite (a NaN or infinite spectrum, a NaN setting) keeps
-// the previous λ of that bin. The gain leaves through limitGain, which also
-// turns a NaN into 1.0.
+// the previous λ of that bin, and a bin whose λ is not finite (it lives for
+// the processor's life, so nothing may leave it undefined for good) restarts
+// from the initial noise spectrum. The gain leaves through limitGain, which
+// also turns a NaN into 1.0.
+//
+// The line "Dual 1" of every dual-mode hop is only counted here; another
+// thread writes it (DiagnosticLines.h).
 
 #include "DenoiseDereverberationProcessor.h"
 
+#include "DiagnosticLines.h"
 #include "EngineMath.h"
 
 #include <cmath>
-#include <iostream>
 
 using namespace tavrik::engine;
 
@@ -32,6 +37,7 @@ struct NoiseHop
 {
     const Ipp64fc* Y;
     const double* P;        // |X|^2, or the initial spectrum for a silent hop
+    const double* initial;  // initial noise spectrum
     double* lambda;         // noiseEstimate
     double* gain;
     double* noiseOut;
@@ -55,6 +61,9 @@ void runNoiseHop (const NoiseHop& h) noexcept
         const double p = h.P[k];
         const double q = squaredMagnitude (h.Y[k].re, h.Y[k].im);
         double lambda = h.lambda[k];
+
+        if (! std::isfinite (lambda))
+            lambda = std::isfinite (h.initial[k]) ? h.initial[k] : tinyFloor;
 
         // First pass: the noise power implied by this hop, and the gated update.
         {
@@ -161,11 +170,12 @@ void DenoiseDereverberationProcessor::estimateNoise (Ipp64fc* X, Ipp64fc* Y, dou
             P[k] = initialNoise[k];
 
     if (rec.denoiseDualMode)
-        std::cout << "Dual " << static_cast<int> (rec.denoiseDualMode) << std::endl;
+        DiagnosticLines::countDualModeLine();
 
     NoiseHop hop;
     hop.Y = Y;
     hop.P = P;
+    hop.initial = initialNoise;
     hop.lambda = lambda;
     hop.gain = gain;
     hop.noiseOut = noiseOut;

@@ -7,7 +7,9 @@
 //
 // The constants and the decay factors only change when their inputs do, so
 // both are cached; the values are those a fresh computation gives. A state
-// update that would not be finite keeps the previous S or ξ of the bin.
+// update that would not be finite keeps the previous S or ξ of the bin, and a
+// bin whose S or ξ is not finite (both live for the processor's life, so
+// nothing may leave them undefined for good) restarts as on the first hop.
 
 #include "DenoiseDereverberationProcessor.h"
 
@@ -41,13 +43,20 @@ void DenoiseDereverberationProcessor::estimateReverb (Ipp64fc* X, double* gain, 
     {
         const double P = squaredMagnitude (X[k].re, X[k].im);
 
-        if (first)
+        const bool damaged = ! (std::isfinite (S[k]) && std::isfinite (xiState[k]));
+
+        if (first || damaged)
         {
             const double half = 0.5 * P;
             if (std::isfinite (half))
             {
                 S[k] = half;
                 xiState[k] = half;
+            }
+            else if (damaged)
+            {
+                S[k] = 0.0;
+                xiState[k] = 0.0;
             }
         }
 

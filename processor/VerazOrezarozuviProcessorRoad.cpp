@@ -6,10 +6,15 @@
 
 namespace
 {
+// A NaN or infinite input sample (a faulty plug-in earlier in the chain, an
+// uninitialised host buffer) enters the road as silence. Let in, it would
+// spread through four analysis frames and their overlap tails, and every
+// recursive estimate (noise, reverberation, the two-channel spectra) would
+// carry it on. Every finite sample is converted exactly.
 void floatToDouble (const float* src, double* dst, int count) noexcept
 {
     for (int i = 0; i < count; ++i)
-        dst[i] = (double) src[i];
+        dst[i] = std::isfinite (src[i]) ? (double) src[i] : 0.0;
 }
 
 // Saturates at the largest float, so an overshoot becomes a full-scale sample
@@ -18,6 +23,22 @@ void doubleToFloat (const double* src, float* dst, int count) noexcept
 {
     for (int i = 0; i < count; ++i)
         dst[i] = (float) std::clamp (src[i], (double) -FLT_MAX, (double) FLT_MAX);
+}
+
+// The output gain may push a full-scale sample past the largest float, and a
+// buffer that the monitor routing leaves as the host passed it in may hold
+// the host's own NaN or infinity: whatever leaves the road is a finite sample,
+// saturated at the largest float (a NaN becomes silence). Finite samples
+// within range are left exactly as they are.
+void saturate (float* samples, int count) noexcept
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const float x = samples[i];
+
+        if (! std::isfinite (x))
+            samples[i] = std::isnan (x) ? 0.0f : (x > 0.0f ? FLT_MAX : -FLT_MAX);
+    }
 }
 
 void subtract (const double* a, const double* b, double* out, int count) noexcept
@@ -165,6 +186,9 @@ void VerazOrezarozuviProcessor::processSubBlock (juce::AudioBuffer<float>& buffe
     const float gain = (bypassOn || ! std::isfinite (outputGain)) ? 1.0f : outputGain;
 
     buffer.applyGain (startSample, numSamples, gain);
+
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+        saturate (buffer.getWritePointer (ch, startSample), numSamples);
 
     peakLeft = std::max (peakLeft, buffer.getMagnitude (0, startSample, numSamples));
     peakRight = std::max (peakRight, buffer.getMagnitude (stereo ? 1 : 0, startSample, numSamples));

@@ -61,6 +61,11 @@ void repack (const Ipp64fc* spectrum, double* re, double* im, double* packed, in
     splitComplex (spectrum, re, im, N / 2 + 1);
     packSpectrum (re, im, packed, N);
 }
+
+inline bool smoothedSpectraAreFinite (double sxx, double syy, const Ipp64fc& sxy) noexcept
+{
+    return std::isfinite (sxx) && std::isfinite (syy) && std::isfinite (sxy.re) && std::isfinite (sxy.im);
+}
 } // namespace
 
 void VerazOrezarozuviProcessor::processHopMono (bool bypassed)
@@ -277,17 +282,29 @@ void VerazOrezarozuviProcessor::applyCoherence()
         auto& syy = e.autoSpectrumR[i];
         auto& sxy = e.crossSpectrum[i];
 
-        if (firstFrame)
+        // A bin whose smoothed spectra are not finite (they never become so
+        // here, but they live for the processor's life) restarts from this
+        // hop's spectra, as on the first hop, instead of staying undefined.
+        if (firstFrame || ! smoothedSpectraAreFinite (sxx, syy, sxy))
         {
-            sxx = pxx;
-            syy = pyy;
-            sxy = cross;
+            const bool usable = smoothedSpectraAreFinite (pxx, pyy, cross);
+            sxx = usable ? pxx : 0.0;
+            syy = usable ? pyy : 0.0;
+            sxy = usable ? cross : Ipp64fc { 0.0, 0.0 };
         }
 
-        sxx = alpha * sxx + (1.0 - alpha) * pxx;
-        syy = alpha * syy + (1.0 - alpha) * pyy;
-        sxy.re = alpha * sxy.re + (1.0 - alpha) * cross.re;
-        sxy.im = alpha * sxy.im + (1.0 - alpha) * cross.im;
+        // An update that would not be finite (a non-finite spectrum or
+        // setting) keeps the bin's previous values.
+        const double nextSxx = alpha * sxx + (1.0 - alpha) * pxx;
+        const double nextSyy = alpha * syy + (1.0 - alpha) * pyy;
+        const Ipp64fc nextSxy { alpha * sxy.re + (1.0 - alpha) * cross.re, alpha * sxy.im + (1.0 - alpha) * cross.im };
+
+        if (smoothedSpectraAreFinite (nextSxx, nextSyy, nextSxy))
+        {
+            sxx = nextSxx;
+            syy = nextSyy;
+            sxy = nextSxy;
+        }
 
         const double product = sxx * syy;
         Ipp64fc coherence { 0.0, 0.0 };
@@ -385,7 +402,9 @@ void VerazOrezarozuviProcessor::updateRemovedPartCurves (const double* unprocess
 }
 
 // y := 0.05 * new + 0.95 * y on the display axis, the new values masked by the
-// display solo mask first.
+// display solo mask first. A point whose smoothed value is not finite
+// restarts as after a preparation (from zero, taking the weighted new value
+// if that is finite), so no display point stays undefined.
 void VerazOrezarozuviProcessor::updateDisplayCurve (int curve, double* magnitudesPerBin)
 {
     engine.logTransform (magnitudesPerBin, displayScratch.data(), numDisplayPoints, displayFrequencyAxis.data(),
@@ -401,6 +420,10 @@ void VerazOrezarozuviProcessor::updateDisplayCurve (int curve, double* magnitude
         displayScratch[k] *= newWeight;
         previous[k] *= displaySmoothing;
         current[k] = displayScratch[k] + previous[k];
+
+        if (! std::isfinite (current[k]))
+            current[k] = std::isfinite (displayScratch[k]) ? displayScratch[k] : 0.0;
+
         previous[k] = current[k];
     }
 }

@@ -137,10 +137,13 @@ TEST_F (NoiseEstimation, DualModeDividesTheUpdateNotTheGainAndPrintsItsLine)
     // Dual: ξ of the update is divided by "Denoise" 2, the gain's ξ is not.
     rec.denoise = 2.0;
     rec.denoiseDualMode = true;
+    // The hop only counts its line; the lines are written off the hop's
+    // thread, here at once so that the capture sees them.
     testing::internal::CaptureStdout();
     hop (1.0);
     const double updated = noiseOut[0];
     hop (0.0);
+    tavrik::engine::DiagnosticLines::writeCountedLines();
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ (printed, "Dual 1\nDual 1\n");
     EXPECT_NEAR (updated, 1.0536208303020089, 1e-15);
@@ -151,6 +154,7 @@ TEST_F (NoiseEstimation, DualModeDividesTheUpdateNotTheGainAndPrintsItsLine)
     rec.denoiseDualMode = false;
     testing::internal::CaptureStdout();
     single.estimateNoise (X.data(), Y.data(), 1.0, initial.data(), gain.data(), noiseOut.data(), N, rec);
+    EXPECT_EQ (tavrik::engine::DiagnosticLines::writeCountedLines(), 0u);
     EXPECT_EQ (testing::internal::GetCapturedStdout(), "");
     EXPECT_NEAR (noiseOut[0], 1.0497014510595286, 1e-15);
     EXPECT_NEAR (gain[0], 0.13127372075565757, 1e-15);

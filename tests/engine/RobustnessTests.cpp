@@ -156,6 +156,7 @@ TEST (Robustness, HostileSpectraAndSettingsNeverGiveAnUndefinedGain)
             ASSERT_TRUE (allWithin (hop.soloMask, displayPoints, 0.0, 1.0, "soloMask")) << iteration;
         }
     }
+    tavrik::engine::DiagnosticLines::writeCountedLines();
     testing::internal::GetCapturedStdout();
 }
 
@@ -174,16 +175,89 @@ TEST (Robustness, AHopAllocatesNothingAndTakesNoLock)
         tavrik_test::startCounting();
         for (int artifact : { 0, 1, 2 })
             for (bool intensity : { true, false })
-            {
-                rec.artifactControl = artifact;
-                rec.processIntensity = intensity;
-                rec.intensityBand[1] = 1.5;
-                rec.timeConstRevHF = 0.6 + 0.01 * artifact;
-                std::copy (fresh.begin(), fresh.end(), X.begin());
-                hop.run (X, 1.0, rec);
-            }
+                for (bool dual : { false, true })
+                {
+                    rec.artifactControl = artifact;
+                    rec.processIntensity = intensity;
+                    rec.denoiseDualMode = dual; // its diagnostic line is only counted
+                    rec.intensityBand[1] = 1.5;
+                    rec.timeConstRevHF = 0.6 + 0.01 * artifact;
+                    std::copy (fresh.begin(), fresh.end(), X.begin());
+                    hop.run (X, 1.0, rec);
+                }
         const auto counts = tavrik_test::stopCounting();
         EXPECT_EQ (counts.allocations, 0) << "N = " << N;
         EXPECT_EQ (counts.locks, 0) << "N = " << N;
+        EXPECT_EQ (counts.outputs, 0) << "N = " << N;
+    }
+    tavrik::engine::DiagnosticLines::writeCountedLines();
+}
+
+// The estimator states are never written non-finite, but they live for the
+// engine's life: a bin that holds a NaN or an infinity all the same restarts
+// at the next hop, the noise estimate from the initial noise spectrum and the
+// reverberation states from half the hop's power, exactly as a bin that held
+// those values would continue.
+TEST (Robustness, AnUndefinedEstimatorStateRestartsItsBin)
+{
+    const double bad[] = { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity() };
+    constexpr short N = 1024;
+
+    for (double value : bad)
+    {
+        SCOPED_TRACE (value);
+        std::mt19937 rng (11);
+        HopRunner damaged (N, 48000.0), expected (N, 48000.0);
+        const int n = damaged.n;
+        Record rec = defaultRecord();
+        setDisplayLimits (rec, N, 48000.0);
+
+        for (int k = 0; k < n; ++k)
+            damaged.initialNoise[static_cast<size_t> (k)] = expected.initialNoise[static_cast<size_t> (k)] = 1e-4 * (1 + k % 5);
+
+        for (int i = 0; i < 3; ++i)
+        {
+            const auto X = randomSpectrum (n, rng);
+            auto a = X, b = X;
+            Record ra = rec, rb = rec;
+            damaged.run (a, 10.0, ra);
+            expected.run (b, 10.0, rb);
+        }
+
+        const auto X = randomSpectrum (n, rng);
+
+        for (int k = 3; k < n; k += 7)
+        {
+            const auto i = static_cast<size_t> (k);
+            const double P = X[i].re * X[i].re + X[i].im * X[i].im;
+
+            // Each bin damages one state; the twin holds the restart values.
+            switch (k % 3)
+            {
+                case 0: damaged.engine.noiseEstimate[i] = value;
+                        expected.engine.noiseEstimate[i] = expected.initialNoise[i]; break;
+                case 1: damaged.engine.reverbPower[i] = value;
+                        expected.engine.reverbPower[i] = expected.engine.reverbExcess[i] = 0.5 * P; break;
+                default: damaged.engine.reverbExcess[i] = value;
+                         expected.engine.reverbPower[i] = expected.engine.reverbExcess[i] = 0.5 * P; break;
+            }
+        }
+
+        auto a = X, b = X;
+        Record ra = rec, rb = rec;
+        damaged.run (a, 10.0, ra);
+        expected.run (b, 10.0, rb);
+
+        for (int k = 0; k < n; ++k)
+        {
+            const auto i = static_cast<size_t> (k);
+            ASSERT_EQ (damaged.engine.noiseEstimate[i], expected.engine.noiseEstimate[i]) << k;
+            ASSERT_EQ (damaged.engine.reverbPower[i], expected.engine.reverbPower[i]) << k;
+            ASSERT_EQ (damaged.engine.reverbExcess[i], expected.engine.reverbExcess[i]) << k;
+            ASSERT_EQ (damaged.engine.combinedGain[i], expected.engine.combinedGain[i]) << k;
+            ASSERT_EQ (a[i].re, b[i].re) << k;
+            ASSERT_EQ (a[i].im, b[i].im) << k;
+        }
     }
 }

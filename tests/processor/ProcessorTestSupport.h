@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,9 +23,14 @@ inline std::unique_ptr<VerazOrezarozuviProcessor> makeProcessor (double sampleRa
     return p;
 }
 
+// Called after each block with the block's first sample position and the
+// processed block; returning false stops the processing there.
+using AfterBlock = std::function<bool (int start, const juce::AudioBuffer<float>& block)>;
+
 // Runs the whole signal through processBlock in blocks of blockSize samples
 // (the last one shorter) and returns the output.
-inline Signal process (VerazOrezarozuviProcessor& p, const Signal& input, int blockSize, bool hostBypassed = false)
+inline Signal process (VerazOrezarozuviProcessor& p, const Signal& input, int blockSize, bool hostBypassed = false,
+                       const AfterBlock& afterBlock = {})
 {
     const int channels = (int) input.size();
     const int length = (int) input[0].size();
@@ -48,6 +54,9 @@ inline Signal process (VerazOrezarozuviProcessor& p, const Signal& input, int bl
         for (int ch = 0; ch < channels; ++ch)
             std::copy (buffer.getReadPointer (ch), buffer.getReadPointer (ch) + n,
                        output[(size_t) ch].data() + start);
+
+        if (afterBlock && ! afterBlock (start, buffer))
+            break;
     }
 
     return output;

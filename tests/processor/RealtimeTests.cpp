@@ -1,14 +1,23 @@
-// Real-time safety of the block road: no allocation and no lock inside
-// processBlock once prepared, and no denormal arithmetic as states, tails and
-// display curves decay through long silences.
+// Real-time safety of the block road: no allocation, no lock and no output
+// (the dual-mode diagnostic lines included) inside processBlock once
+// prepared, and no denormal arithmetic as states, tails and display curves
+// decay through long silences.
 
 #include "RealtimeCounter.h"
 #include "ProcessorTestSupport.h"
+
+#include <DiagnosticLines.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <limits>
+#include <mutex>
+#include <string>
+#include <thread>
 
 using namespace tavrik_test;
 
@@ -169,6 +178,129 @@ Signal music (int length)
     return s;
 }
 
+// Stands in for std::cout's buffer: keeps the text written to it, and how
+// much of it came from each thread.
+class RecordingStreamBuffer : public std::streambuf
+{
+public:
+    std::string text() const
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        return recorded;
+    }
+
+    int writesFrom (std::thread::id thread) const
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        int found = 0;
+
+        for (const auto& id : writers)
+            found += id == thread ? 1 : 0;
+
+        return found;
+    }
+
+protected:
+    int_type overflow (int_type c) override
+    {
+        if (! traits_type::eq_int_type (c, traits_type::eof()))
+        {
+            const char ch = traits_type::to_char_type (c);
+            xsputn (&ch, 1);
+        }
+
+        return traits_type::not_eof (c);
+    }
+
+    std::streamsize xsputn (const char* s, std::streamsize count) override
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        recorded.append (s, (size_t) count);
+        writers.push_back (std::this_thread::get_id());
+        return count;
+    }
+
+private:
+    mutable std::mutex mutex;
+    std::string recorded;
+    std::vector<std::thread::id> writers;
+};
+
+int countLines (const std::string& text, const std::string& line)
+{
+    int found = 0;
+
+    for (size_t at = text.find (line); at != std::string::npos; at = text.find (line, at + line.size()))
+        ++found;
+
+    return found;
+}
+
+std::string repeatedLine (const std::string& line, int count)
+{
+    std::string s;
+
+    for (int i = 0; i < count; ++i)
+        s += line;
+
+    return s;
+}
+
+// The threads of this process (Linux); -1 where that cannot be read.
+int threadCount()
+{
+    std::error_code error;
+    int count = 0;
+
+    for (std::filesystem::directory_iterator it ("/proc/self/task", error), end; ! error && it != end; it.increment (error))
+        ++count;
+
+    return error ? -1 : count;
+}
+
+// Processes `hops` hops of music through p, one hop per block, counting what
+// the calling thread (standing in for the host's audio thread) does inside
+// processBlock only.
+RealtimeCounts processCounted (VerazOrezarozuviProcessor& p, int hops)
+{
+    const int channels = p.getTotalNumInputChannels();
+    const auto input = music (hops * p.hopSize);
+    juce::AudioBuffer<float> buffer (channels, p.hopSize);
+    juce::MidiBuffer midi;
+    RealtimeCounts total;
+
+    for (int h = 0; h < hops; ++h)
+    {
+        for (int ch = 0; ch < channels; ++ch)
+            buffer.copyFrom (ch, 0, input[(size_t) ch].data() + h * p.hopSize, p.hopSize);
+
+        startCounting();
+        p.processBlock (buffer, midi);
+        const auto counts = stopCounting();
+        total.allocations += counts.allocations;
+        total.locks += counts.locks;
+        total.outputs += counts.outputs;
+    }
+
+    return total;
+}
+
+// Waits (up to ten seconds) until the recorder holds `lines` copies of line.
+bool waitForLines (const RecordingStreamBuffer& recorder, const std::string& line, int lines)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (10);
+
+    while (countLines (recorder.text(), line) < lines)
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+
+        std::this_thread::sleep_for (std::chrono::milliseconds (5));
+    }
+
+    return true;
+}
+
 double secondsToProcess (VerazOrezarozuviProcessor& p, const Signal& input, int blockSize)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -188,6 +320,7 @@ TEST (Realtime, ProcessBlockNeitherAllocatesNorLocks)
         const int blockSizes[] = { 512, 64, 1000, 4096, 9000 }; // 9000: cut into pieces
 
         RealtimeCounts total;
+        int block = 0;
 
         for (const auto& config : everyRoad())
         {
@@ -200,6 +333,12 @@ TEST (Realtime, ProcessBlockNeitherAllocatesNorLocks)
                 for (int ch = 0; ch < channels; ++ch)
                     buffer.copyFrom (ch, 0, input[(size_t) ch].data(), blockSize);
 
+                // Now and then a NaN or an infinity from the host.
+                if (++block % 7 == 0)
+                    buffer.setSample (block % channels, blockSize / 3,
+                                      block % 2 == 0 ? std::numeric_limits<float>::quiet_NaN()
+                                                     : -std::numeric_limits<float>::infinity());
+
                 startCounting();
 
                 if (config.hostBypass)
@@ -210,11 +349,13 @@ TEST (Realtime, ProcessBlockNeitherAllocatesNorLocks)
                 const auto counts = stopCounting();
                 total.allocations += counts.allocations;
                 total.locks += counts.locks;
+                total.outputs += counts.outputs;
             }
         }
 
         EXPECT_EQ (total.allocations, 0);
         EXPECT_EQ (total.locks, 0);
+        EXPECT_EQ (total.outputs, 0);
     }
 }
 
@@ -258,4 +399,67 @@ TEST (Realtime, SilenceCostsNoMoreThanMusic)
     const double silenceSeconds = secondsToProcess (*p, Signal (2, std::vector<float> ((size_t) hops * 512)), 512);
 
     EXPECT_LT (silenceSeconds, 2.0 * musicSeconds);
+}
+
+// "Denoise Mode" prints "Dual 1" once per hop. The audio thread only counts
+// the line: the lines reach standard output from another thread while the
+// processors live, one per dual-mode hop of every instance, and the last
+// instance to go takes the writer thread with it after its last line.
+TEST (Realtime, DualModeLinesAreWrittenOffTheAudioThread)
+{
+    const std::string line = "Dual 1\n";
+    const int threadsBefore = threadCount();
+
+    RecordingStreamBuffer recorder;
+    auto* const standardOutput = std::cout.rdbuf (&recorder);
+    int threadsWhileRunning = -1;
+
+    {
+        auto first = makeProcessor (rate, 2);
+        auto second = makeProcessor (rate, 2);
+        auto single = makeProcessor (rate, 2); // "Denoise Mode" off: no line
+        first->activeSet().params[ABparameters::denoiseMode].value = 1.0f;
+        second->activeSet().params[ABparameters::denoiseMode].value = 1.0f;
+        second->activeSet().params[ABparameters::dereverbMode].value = 1.0f;
+        threadsWhileRunning = threadCount();
+
+        const auto firstCounts = processCounted (*first, 30);
+        const auto secondCounts = processCounted (*second, 20);
+        const auto singleCounts = processCounted (*single, 20);
+
+        for (const auto& counts : { firstCounts, secondCounts, singleCounts })
+        {
+            EXPECT_EQ (counts.allocations, 0);
+            EXPECT_EQ (counts.locks, 0);
+            EXPECT_EQ (counts.outputs, 0);
+        }
+
+        // Written while the instances live, without anyone asking.
+        EXPECT_TRUE (waitForLines (recorder, line, 50));
+
+        // An instance goes away; the others keep counting and their lines
+        // keep coming.
+        first.reset();
+        EXPECT_EQ (processCounted (*second, 10).outputs, 0);
+        EXPECT_TRUE (waitForLines (recorder, line, 60));
+
+        // The last lines of the last instance are written before it is gone.
+        EXPECT_EQ (processCounted (*second, 7).outputs, 0);
+    }
+
+    const auto written = recorder.text();
+    std::this_thread::sleep_for (std::chrono::milliseconds (4 * tavrik::engine::DiagnosticLines::writeIntervalMilliseconds));
+    const auto writtenLater = recorder.text();
+    std::cout.rdbuf (standardOutput);
+
+    EXPECT_EQ (written, repeatedLine (line, 67));
+    EXPECT_EQ (recorder.writesFrom (std::this_thread::get_id()), 0);
+    EXPECT_EQ (writtenLater, written); // nothing after the last instance
+
+    // One writer thread while instances live, none once they are gone.
+    if (threadsBefore > 0)
+    {
+        EXPECT_EQ (threadsWhileRunning, threadsBefore + 1);
+        EXPECT_EQ (threadCount(), threadsBefore);
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// Counts heap allocations and mutex locks made by the calling thread while
-// counting is switched on (see RealtimeCounter.cpp for how they are caught).
+// Counts heap allocations, mutex locks and writes to standard streams or files
+// made by the calling thread while counting is switched on (see
+// RealtimeCounter.cpp for how they are caught).
 
 namespace tavrik_test
 {
@@ -9,6 +10,7 @@ struct RealtimeCounts
 {
     long allocations = 0;
     long locks = 0;
+    long outputs = 0;   // writes to std::cout, std::cerr, std::clog or through the C I/O calls
 };
 
 void startCounting();
