@@ -15,6 +15,13 @@ VerazOrezarozuviProcessorEditor::VerazOrezarozuviProcessorEditor (VerazOrezarozu
       ownerProcessor (p),
       parameterRoute (*p)
 {
+    // The knob film strips are by far the largest images of the window:
+    // decoded together up front, they cost the time of the largest one.
+    [[maybe_unused]] const auto knobStrips = TavrikArtwork::loadTogether ({ "./Resources/knob/singleKnobNormal.png",
+                                                                           "./Resources/knob/singleKnobHover.png",
+                                                                           "./Resources/knob/dualKnobNormal.png",
+                                                                           "./Resources/knob/dualKnobHover.png" });
+
     factoryPresetFolder = VerazOrezarozuviUtilities::GetResourceFile ("./Resources/PRESETS");
 
     // The look-and-feel is this window's own, not the process default: the
