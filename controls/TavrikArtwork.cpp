@@ -3,12 +3,51 @@
 #include "VerazOrezarozuviUtilities.h"
 
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace TavrikArtwork
 {
 juce::Image load (const juce::String& path)
 {
     return juce::ImageCache::getFromFile (VerazOrezarozuviUtilities::GetResourceFile (path));
+}
+
+juce::Array<juce::Image> loadTogether (const juce::StringArray& paths)
+{
+    const auto count = (size_t) paths.size();
+    std::vector<juce::File> files (count);
+    std::vector<juce::Image> images (count);
+    std::vector<bool> decodedHere (count, false);
+    std::vector<std::thread> decoders;
+
+    for (size_t i = 0; i < count; ++i)
+    {
+        files[i] = VerazOrezarozuviUtilities::GetResourceFile (paths[(int) i]);
+        images[i] = juce::ImageCache::getFromHashCode (files[i].hashCode64());
+
+        if (images[i].isNull())
+        {
+            decodedHere[i] = true;
+            decoders.emplace_back ([&files, &images, i] { images[i] = juce::ImageFileFormat::loadFrom (files[i]); });
+        }
+    }
+
+    for (auto& decoder : decoders)
+        decoder.join();
+
+    juce::Array<juce::Image> result;
+
+    for (size_t i = 0; i < count; ++i)
+    {
+        // The same key the cache gives a file it decodes itself.
+        if (decodedHere[i] && images[i].isValid())
+            juce::ImageCache::addImageToCache (images[i], files[i].hashCode64());
+
+        result.add (images[i]);
+    }
+
+    return result;
 }
 
 FilmStrip filmStripOf (const juce::Image& strip)

@@ -14,6 +14,15 @@ namespace TavrikArtwork
 // image (width and height 0, draws nothing); nothing is reported.
 juce::Image load (const juce::String& path);
 
+// Several images of the bundle decoded at once, each on a thread of its own,
+// and put into the shared image cache (on the calling thread) so that the
+// controls' own loads find them there. For the few very large images (the
+// knob film strips are megapixels each), whose decoding one after another
+// would make opening the window slow. Images already in the cache are taken
+// from it. The caller keeps the returned images while it builds the controls
+// that load them, which keeps them in the cache meanwhile.
+juce::Array<juce::Image> loadTogether (const juce::StringArray& paths);
+
 // The numbers of a film strip: square frames stacked vertically, each as wide
 // as the image. All three are 0 for a null image (or one wider than tall).
 struct FilmStrip

@@ -93,6 +93,14 @@ TavrikAlertWindow* VerazOrezarozuviLookAndFeel::createAlertWindow (const juce::S
                                                                    const juce::String& button3, juce::MessageBoxIconType iconType,
                                                                    int numButtons, juce::Component* associatedComponent)
 {
+    // An alert sizes itself against the screen it will appear on, and the
+    // framework's layout reads through a missing display. A process without
+    // any (a build step that opens the window only to ask it about itself,
+    // a headless validator) gets no alert: callers keep a null alert and
+    // show nothing.
+    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+        return nullptr;
+
     auto* alert = new TavrikAlertWindow (title, message, iconType, associatedComponent);
 
     // Explicitly this style (it is not the process default), set before the

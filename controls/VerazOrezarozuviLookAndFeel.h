@@ -37,7 +37,9 @@ public:
     // toggle button is drawn as the base look-and-feel draws it.
     void drawToggleButton (juce::Graphics&, juce::ToggleButton&, bool isMouseOverButton, bool isButtonDown) override;
 
-    // A new TavrikAlertWindow, owned by the caller, using this look-and-feel.
+    // A new TavrikAlertWindow, owned by the caller, using this look-and-feel;
+    // null in a process without any display, where there is nobody to show
+    // an alert to and nothing to lay it out against.
     TavrikAlertWindow* createAlertWindow (const juce::String& title, const juce::String& message,
                                           const juce::String& button1, const juce::String& button2,
                                           const juce::String& button3, juce::MessageBoxIconType iconType,

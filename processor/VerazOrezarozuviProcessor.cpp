@@ -1,6 +1,8 @@
 #include "VerazOrezarozuviProcessor.h"
 
 #include "TavrikHostParameter.h"
+#include "VerazOrezarozuviProcessorEditor.h"
+#include "VerazOrezarozuviUtilities.h"
 
 VerazOrezarozuviProcessor::VerazOrezarozuviProcessor()
     : juce::AudioProcessor (BusesProperties()
@@ -40,12 +42,7 @@ VerazOrezarozuviProcessor::VerazOrezarozuviProcessor()
         if (p.isAutomatable)
             ++hostParameterCount;
 
-    currentPresetPath = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
-                            .getChildFile ("Velmora")
-                            .getChildFile ("TAVRIK")
-                            .getChildFile ("PRESETS")
-                            .getChildFile ("Default.xml")
-                            .getFullPathName();
+    currentPresetPath = VerazOrezarozuviUtilities::UserPresetFolder().getChildFile ("Default.xml").getFullPathName();
     parameterSetA->presetName = currentPresetPath;
     parameterSetB->presetName = currentPresetPath;
 
@@ -88,10 +85,9 @@ bool VerazOrezarozuviProcessor::acceptsMidi() const              { return false;
 bool VerazOrezarozuviProcessor::producesMidi() const             { return false; }
 bool VerazOrezarozuviProcessor::hasEditor() const                { return true; }
 
-// Until the plug-in's own window exists, hosts get JUCE's generic editor.
 juce::AudioProcessorEditor* VerazOrezarozuviProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new VerazOrezarozuviProcessorEditor (this);
 }
 
 // Settings live in the two sets and the preset files, not in programs: the

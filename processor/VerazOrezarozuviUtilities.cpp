@@ -24,6 +24,14 @@ juce::File GetResourceFile (const juce::String& relativePath)
     return contentsFolderOf (module).getChildFile (relativePath);
 }
 
+juce::File UserPresetFolder()
+{
+    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
+        .getChildFile ("Velmora")
+        .getChildFile ("TAVRIK")
+        .getChildFile ("PRESETS");
+}
+
 void readHex (const char* path, void* destination, int count, int)
 {
     const auto file = GetResourceFile (juce::String::fromUTF8 (path));

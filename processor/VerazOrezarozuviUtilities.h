@@ -15,6 +15,10 @@ namespace VerazOrezarozuviUtilities
 //          Standalone and test programs: the folder of the executable.
 juce::File GetResourceFile (const juce::String& relativePath);
 
+// The user's preset folder: Documents/Velmora/TAVRIK/PRESETS, wherever the
+// desktop puts the Documents folder (on Linux the XDG user-dirs setting).
+juce::File UserPresetFolder();
+
 // The Contents folder for a given module file (the rule GetResourceFile
 // applies to the running module).
 juce::File contentsFolderOf (const juce::File& module);

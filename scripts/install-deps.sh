@@ -14,8 +14,9 @@ packages=(
     libfftw3-dev
     # tests and benchmarks
     googletest libgtest-dev libbenchmark-dev
-    # headless display for GUI tests, and the font the artwork and editor use
-    xvfb xauth fonts-dejavu-core
+    # headless display for GUI tests, its window list (xwininfo, for the
+    # Standalone test), and the font the artwork and editor use
+    xvfb xauth x11-utils fonts-dejavu-core
     # locale data: the tests prove that numbers in saved state do not follow
     # a host's decimal-comma locale
     locales

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the hosting tests share: the steps a host takes to find and load the plug-in, prepare an
-// instance and play a stereo tone through it. Format-neutral: it works with any plug-in format.
+// instance, play a stereo tone through it and open its window while it plays. Format-neutral: it
+// works with any plug-in format.
 
 #include "HostParameterNames.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -69,8 +71,20 @@ inline int latencyAfterMessages (juce::AudioPluginInstance& plugin, int expected
     return plugin.getLatencySamples();
 }
 
-// Processes `seconds` of a stereo tone (the right channel inverted) in blocks
-// of blockSize and returns the output.
+// Writes `block`'s samples of a stereo tone (the right channel inverted) that
+// starts at sample `start` of the stream.
+inline void fillTone (juce::AudioBuffer<float>& block, juce::int64 start, double rate, double frequency = 1000.0)
+{
+    for (int i = 0; i < block.getNumSamples(); ++i)
+    {
+        const auto x = (float) (0.25 * std::sin (2.0 * 3.141592653589793 * frequency * (double) (start + i) / rate));
+        block.setSample (0, i, x);
+        block.setSample (1, i, -x);
+    }
+}
+
+// Processes `seconds` of a stereo tone in blocks of blockSize and returns the
+// output.
 inline juce::AudioBuffer<float> play (juce::AudioPluginInstance& plugin, double rate, double seconds,
                                       int blockSize, double frequency = 1000.0)
 {
@@ -83,13 +97,7 @@ inline juce::AudioBuffer<float> play (juce::AudioPluginInstance& plugin, double 
     {
         const int n = std::min (blockSize, length - start);
         block.setSize (2, n, false, false, true);
-
-        for (int i = 0; i < n; ++i)
-        {
-            const auto x = (float) (0.25 * std::sin (2.0 * 3.141592653589793 * frequency * (start + i) / rate));
-            block.setSample (0, i, x);
-            block.setSample (1, i, -x);
-        }
+        fillTone (block, start, rate, frequency);
 
         plugin.processBlock (block, midi);
 
@@ -98,5 +106,101 @@ inline juce::AudioBuffer<float> play (juce::AudioPluginInstance& plugin, double 
     }
 
     return output;
+}
+
+// A host's audio thread: plays a stereo tone through the plug-in block by
+// block, at about the pace of real time, until it is destroyed.
+class AudioThread final : private juce::Thread
+{
+public:
+    AudioThread (juce::AudioPluginInstance& p, double sampleRate, int samplesPerBlock)
+        : juce::Thread ("host audio"), plugin (p), rate (sampleRate), blockSize (samplesPerBlock)
+    {
+        startThread (juce::Thread::Priority::high);
+    }
+
+    ~AudioThread() override { stopThread (10000); }
+
+    int blocksPlayed() const noexcept       { return blocks.load(); }
+    bool everySampleFinite() const noexcept { return finite.load(); }
+
+private:
+    void run() override
+    {
+        juce::AudioBuffer<float> block (2, blockSize);
+        juce::MidiBuffer midi;
+        const int blockMilliseconds = juce::jmax (1, (int) (1000.0 * blockSize / rate));
+
+        for (juce::int64 start = 0; ! threadShouldExit(); start += blockSize)
+        {
+            fillTone (block, start, rate);
+            plugin.processBlock (block, midi);
+
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < blockSize; ++i)
+                    if (! std::isfinite (block.getSample (ch, i)))
+                        finite = false;
+
+            ++blocks;
+            wait (blockMilliseconds);
+        }
+    }
+
+    juce::AudioPluginInstance& plugin;
+    const double rate;
+    const int blockSize;
+    std::atomic<int> blocks { 0 };
+    std::atomic<bool> finite { true };
+};
+
+// Runs the host's message loop for about `milliseconds`.
+inline void runMessages (int milliseconds)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
+
+    while (juce::Time::getMillisecondCounter() < end)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+}
+
+// What a host does with the plug-in's window while the plug-in plays: prepares
+// the loaded plug-in for stereo, opens its window, puts it on the desktop,
+// lets its message loop run (the window refreshes itself from the processor
+// meanwhile), and deletes it again. The window has the plug-in editor's size,
+// 732 x 580, and the audio goes on throughout.
+inline void openWindowWhilePlaying (juce::AudioPluginInstance* plugin, double rate, int blockSize)
+{
+    ASSERT_NE (plugin, nullptr);
+    ASSERT_TRUE (prepareStereo (*plugin, rate, blockSize));
+    ASSERT_TRUE (plugin->hasEditor());
+
+    {
+        AudioThread audio (*plugin, rate, blockSize);
+
+        std::unique_ptr<juce::AudioProcessorEditor> window (plugin->createEditorIfNeeded());
+        ASSERT_NE (window, nullptr);
+        window->setTopLeftPosition (60, 60);
+        window->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+        window->setVisible (true);
+
+        runMessages (1500);
+
+        EXPECT_TRUE (window->isShowing());
+        EXPECT_EQ (window->getWidth(), 732);
+        EXPECT_EQ (window->getHeight(), 580);
+        const int blocksWhileOpen = audio.blocksPlayed();
+        EXPECT_GT (blocksWhileOpen, 0);
+
+        // Deleted while still on the desktop, as a host deletes it inside its
+        // own window: the embedding is undone before the desktop window goes.
+        window.reset();
+        EXPECT_EQ (plugin->getActiveEditor(), nullptr);
+
+        // The plug-in plays on after its window has gone.
+        runMessages (300);
+        EXPECT_GT (audio.blocksPlayed(), blocksWhileOpen);
+        EXPECT_TRUE (audio.everySampleFinite());
+    }
+
+    plugin->releaseResources();
 }
 } // namespace tavrik::hosting

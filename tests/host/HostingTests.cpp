@@ -1,9 +1,9 @@
 // The plug-in as a host sees it: the built VST3 bundle loaded through JUCE's
 // VST3 hosting, its identity and parameters listed, stereo audio processed at
 // 44.1 and 96 kHz, the reported latency (also before activation), the
-// host's bypass, the named programs and the state that a host saves with its
-// project and restores over changed values. Also: every built format carries
-// the factory preset bank.
+// host's bypass, the named programs, the plug-in's window opened while audio
+// plays, and the state that a host saves with its project and restores over
+// changed values. Also: every built format carries the factory preset bank.
 
 #include "HostTestSupport.h"
 #include "StateChunkBytes.h"
@@ -130,6 +130,13 @@ TEST_F (HostedPlugin, HostBypassPlaysTheUnprocessedSignal)
     const auto bypassed = play (*plugin, rate, 1.0, 512);
     EXPECT_NEAR (bypassed.getRMSLevel (0, 2560 + 4096, bypassed.getNumSamples() - 2560 - 4096),
                  0.25f / std::sqrt (2.0f), 0.01f);
+}
+
+// The plug-in's window in the host, opened and closed while another thread
+// plays audio through the plug-in.
+TEST_F (HostedPlugin, OpensItsWindowWhileAudioIsProcessed)
+{
+    openWindowWhilePlaying (load (44100.0, 512).get(), 44100.0, 512);
 }
 
 //==============================================================================

@@ -2,7 +2,8 @@
 // hosting (lilv underneath): the bundle's metadata names a valid plug-in URI
 // that a host can find and describes the maker and the presets as LV2 tools
 // show them, and the instance lists the parameters and the labelled presets,
-// processes stereo audio and reports five hops of latency.
+// processes stereo audio, reports five hops of latency and opens its window
+// while it plays.
 
 #include "HostTestSupport.h"
 #include "TavrikBundlePath.h"
@@ -106,6 +107,13 @@ TEST_F (HostedLv2Plugin, ProcessesStereoAndReportsFiveHopsOfLatency)
             ASSERT_TRUE (std::isfinite (output.getSample (ch, i)));
 
     plugin->releaseResources();
+}
+
+// The plug-in's window as an LV2 host embeds it, opened and closed while
+// another thread plays audio through the plug-in.
+TEST_F (HostedLv2Plugin, OpensItsWindowWhileAudioIsProcessed)
+{
+    openWindowWhilePlaying (load (44100.0, 512).get(), 44100.0, 512);
 }
 
 // The bundle's presets reach an LV2 host with their labels.

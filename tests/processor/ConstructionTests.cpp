@@ -1,6 +1,7 @@
 // A freshly constructed processor and its simple answers to the host.
 
 #include "ProcessorTestSupport.h"
+#include "VerazOrezarozuviProcessorEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -154,13 +155,13 @@ TEST (Construction, ChannelLayoutsMonoOrStereoOnly)
     EXPECT_EQ (p.getTotalNumOutputChannels(), 2);
 }
 
-TEST (Construction, EditorIsTheGenericOneForNow)
+TEST (Construction, EditorIsThePluginWindow)
 {
     VerazOrezarozuviProcessor p;
     std::unique_ptr<juce::AudioProcessorEditor> editor (p.createEditorIfNeeded());
 
     ASSERT_NE (editor, nullptr);
-    EXPECT_NE (dynamic_cast<juce::GenericAudioProcessorEditor*> (editor.get()), nullptr);
+    EXPECT_NE (dynamic_cast<VerazOrezarozuviProcessorEditor*> (editor.get()), nullptr);
 }
 
 TEST (Construction, DestroyingAnUnpreparedProcessorIsFine)

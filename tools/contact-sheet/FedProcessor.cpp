@@ -64,8 +64,14 @@ int stopSample (const tavrik_test::Recording& recording, double rate)
 std::unique_ptr<VerazOrezarozuviProcessor> makeFedProcessor (const Material& material)
 {
     auto processor = std::make_unique<VerazOrezarozuviProcessor>();
-    *processor->parameterSetA = ABparameters();
-    *processor->parameterSetB = ABparameters();
+
+    // Fresh sets forget their preset; both keep naming the default preset,
+    // as after construction, so that a window shows its name.
+    for (auto* set : { processor->parameterSetA.get(), processor->parameterSetB.get() })
+    {
+        *set = ABparameters();
+        set->presetName = processor->currentPresetPath;
+    }
 
     constexpr int blockSize = 512;
     processor->setPlayConfigDetails (material.channels, material.channels, material.sampleRate, blockSize);

@@ -10,6 +10,7 @@
 // written or when the artwork is missing.
 
 #include "ContactSheet.h"
+#include "PictureFiles.h"
 #include "TavrikBareDisplay.h"
 
 #include "VerazOrezarozuviLookAndFeel.h"
@@ -97,18 +98,6 @@ juce::Image composeSheet (const std::vector<RenderedRow>& rows)
     return sheet;
 }
 
-juce::Image scaled (const juce::Image& image, int scale)
-{
-    if (scale <= 1)
-        return image;
-
-    juce::Image big (juce::Image::ARGB, image.getWidth() * scale, image.getHeight() * scale, true);
-    juce::Graphics g (big);
-    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
-    g.drawImageTransformed (image, juce::AffineTransform::scale ((float) scale));
-    return big;
-}
-
 int run (const juce::File& output, int scale)
 {
     if (! VerazOrezarozuviUtilities::GetResourceFile ("./Resources/bg.png").existsAsFile())
@@ -137,18 +126,10 @@ int run (const juce::File& output, int scale)
         }
     }
 
-    const auto sheet = scaled (composeSheet (rendered), scale);
+    const auto sheet = tavrik::pictures::magnified (composeSheet (rendered), scale);
 
-    output.getParentDirectory().createDirectory();
-    output.deleteFile();
-    juce::FileOutputStream out (output);
-    juce::PNGImageFormat png;
-
-    if (! out.openedOk() || ! png.writeImageToStream (sheet, out))
-    {
-        std::cerr << "cannot write " << output.getFullPathName() << "\n";
+    if (! tavrik::pictures::writePng (sheet, output))
         return 1;
-    }
 
     std::cout << "wrote " << output.getFullPathName() << " (" << sheet.getWidth() << " x " << sheet.getHeight() << ")\n";
     return 0;
@@ -163,11 +144,7 @@ int main (int argc, char* argv[])
         return 2;
     }
 
-    int scale = 1;
-
-    for (int i = 2; i + 1 < argc; ++i)
-        if (juce::String (argv[i]) == "--scale")
-            scale = juce::jlimit (1, 4, juce::String (argv[i + 1]).getIntValue());
+    const int scale = tavrik::pictures::scaleOption (argc, argv, 2);
 
     tavrik::testing::prepareBareDisplay();
     juce::ScopedJuceInitialiser_GUI juce;

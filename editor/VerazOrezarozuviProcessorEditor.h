@@ -1,0 +1,280 @@
+#pragma once
+
+#include "EditorParameterRoute.h"
+#include "VerazOrezarozuviLookAndFeel.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+#include <memory>
+
+class VerazOrezarozuviProcessor;
+class TavrikAlertWindow;
+class TavrikImageButton;
+class TavrikSoloButton;
+class TavrikHighlightBox;
+class TavrikToggleButton;
+class VerazOrezarozuviSlider;
+class VerazOrezarozuviSliderDual;
+class VerazOrezarozuviTextButton;
+class VerazOrezarozuviImageComponent;
+class VerazOrezarozuviVolumeBar;
+class TavrikSliderTooltip;
+class TavrikAdvancedToolTip;
+class TavrikParallelToolTip;
+class TavrikRanges;
+class TavrikIntensity;
+class PsdGraph;
+
+// The plug-in window. The processor's createEditor makes one and the host
+// deletes it when the window closes; the processor outlives it.
+//
+// The window is built from sections, each in a file of its own: the header
+// bar and bottom strip, the denoise and dereverb knob sections with the
+// artefact switch, the signal path, the output section, the band graph over
+// the live spectrum and the advanced side panel. This class holds their
+// controls, so that each section can reach the others' (dimming, the Link,
+// the refresh), and the order of the members below is the order in which
+// they are destroyed, backwards: the look-and-feel comes first so that it
+// outlives every control that draws with it.
+//
+// Everything runs on the message thread. The editor never holds a pointer
+// into storage that the processor re-allocates: it reads the processor's
+// fixed display arrays, records and parameters in place.
+class VerazOrezarozuviProcessorEditor : public juce::AudioProcessorEditor,
+                                        public juce::Slider::Listener,
+                                        public juce::Button::Listener,
+                                        public juce::Label::Listener,
+                                        public juce::Timer
+{
+public:
+    explicit VerazOrezarozuviProcessorEditor (VerazOrezarozuviProcessor* processor);
+    ~VerazOrezarozuviProcessorEditor() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    void sliderValueChanged (juce::Slider*) override;
+    void buttonClicked (juce::Button*) override;
+    void labelTextChanged (juce::Label*) override;
+    void timerCallback() override;
+
+    // Section builders, in the order the constructor calls them.
+    void initSignalPath();
+    void initOutput();
+    void initGraph();
+    void initAdvancedWindow();
+
+    // Brings the signal path buttons, the path illustration, the balance bar
+    // and the dimming of the sections in line with "Signal Path".
+    void updateSignalPath();
+
+    // Brings the artefact block of the advanced panel in line with the main
+    // artefact switch and the impulsive toggle, and writes "Artifact Control".
+    void updateArtifactAdvancedWindow();
+
+    // A band edge (a fraction of the displayed bin range) as the x of its
+    // grip on the 680-pixel graph, into linePositions[index].
+    void binsToPixels (int index, float fraction);
+
+    // The About box and the Restore Factory Bank confirmation, made (hidden,
+    // centred on the background) the first time they are asked for.
+    TavrikAlertWindow* aboutAlert();
+    TavrikAlertWindow* restoreAlert();
+
+    // Presets: the menu (which also lists every preset it finds into
+    // presetPaths) and the copies of the factory bank into the user folder.
+    juce::PopupMenu getPresetsPopUpMenu();
+    void copyAllFactoryPresets();
+    void copyFactoryPreset (juce::String name);
+
+    // The host parameters, by host index, the way the host sees them.
+    float getParameter (int index) const                    { return parameterRoute.getParameter (index); }
+    void setParameterNotifyingHost (int index, float value) { parameterRoute.setParameterNotifyingHost (index, value); }
+    void beginParameterChangeGesture (int index)            { parameterRoute.beginParameterChangeGesture (index); }
+    void endParameterChangeGesture (int index)              { parameterRoute.endParameterChangeGesture (index); }
+
+    // The window's width for the advanced panel's state: wide while it is
+    // open. The height is always the background's.
+    int windowWidthForPanel (bool advancedOpen) const noexcept { return advancedOpen ? widenedWidth : backgroundWidth; }
+
+    //==============================================================================
+    // Members, in declaration order (destroyed in reverse).
+    VerazOrezarozuviLookAndFeel lookAndFeel;
+
+    // Header bar.
+    std::unique_ptr<juce::ImageButton> aboutButton;
+    std::unique_ptr<TavrikAlertWindow> aboutWindow;
+    std::unique_ptr<TavrikImageButton> bypassButton;
+    std::unique_ptr<juce::ImageButton> companyButton;
+    std::unique_ptr<juce::ImageButton> abButton;
+    std::unique_ptr<juce::TextButton> presetButton;
+    std::unique_ptr<TavrikAlertWindow> restoreWindow;
+
+    // Bottom strip.
+    std::unique_ptr<juce::ImageComponent> distributorStrip;
+    std::unique_ptr<juce::ImageButton> logoButton, helpButton;
+
+    // Signal path section.
+    std::unique_ptr<TavrikHighlightBox> signalPathBox;
+    std::unique_ptr<juce::ImageButton> denoisePathButton, dereverbPathButton, cascadePathButton, parallelPathButton;
+    std::unique_ptr<VerazOrezarozuviSlider> parallelBalanceSlider;
+    std::unique_ptr<juce::ImageComponent> parallelBalanceLabel;
+    std::unique_ptr<juce::ImageComponent> denoisePathImage, dereverbPathImage, cascadePathImage, parallelPathImage;
+    std::unique_ptr<TavrikParallelToolTip> parallelTooltip;
+
+    // Denoise section.
+    std::unique_ptr<juce::Component> denoiseGroup;
+    std::unique_ptr<juce::ImageComponent> denoiseKnobBase;
+    std::unique_ptr<VerazOrezarozuviSlider> denoiseKnob;
+    std::unique_ptr<TavrikSliderTooltip> denoiseTooltip;
+    std::unique_ptr<VerazOrezarozuviSliderDual> denoiseDualKnob;
+    std::unique_ptr<TavrikHighlightBox> denoiseModeBox;
+    std::unique_ptr<juce::ImageButton> denoiseSingleButton, denoiseDualButton;
+
+    // Dereverb section.
+    std::unique_ptr<juce::Component> dereverbGroup;
+    std::unique_ptr<juce::ImageComponent> dereverbKnobBase;
+    std::unique_ptr<VerazOrezarozuviSlider> dereverbKnob;
+    std::unique_ptr<VerazOrezarozuviSliderDual> dereverbDualKnob;
+    std::unique_ptr<TavrikSliderTooltip> dereverbTooltip;
+    std::unique_ptr<TavrikHighlightBox> dereverbModeBox;
+    std::unique_ptr<juce::ImageButton> dereverbSingleButton, dereverbDualButton;
+
+    // Artefact-control switch.
+    std::unique_ptr<juce::Component> artifactGroup;
+    std::unique_ptr<TavrikToggleButton> artifactToggle;
+
+    // Output section.
+    std::unique_ptr<VerazOrezarozuviSlider> outputFader;
+    std::unique_ptr<juce::ImageButton> clipLedLeft, clipLedRight;
+    std::unique_ptr<VerazOrezarozuviVolumeBar> levelMeter;
+    std::unique_ptr<juce::ImageButton> inButton, outButton, diffButton, stereoButton, leftButton, rightButton;
+
+    // Band graph: display toggles, the spectrum display and its frame, Link
+    // and the Advanced button.
+    std::unique_ptr<juce::ImageButton> noiseIndicator, reverbIndicator, fusionIndicator, dryIndicator, wetIndicator;
+    std::unique_ptr<PsdGraph> psdGraph;
+    std::array<std::unique_ptr<juce::ImageComponent>, 5> indicatorLabelImages; // Noise, Reverb, Fusion, Dry, Wet
+    std::unique_ptr<juce::ImageComponent> metricsImage;
+    std::unique_ptr<juce::ImageButton> linkButton, advancedButton;
+
+    // The advanced panel's close button.
+    std::unique_ptr<juce::ImageButton> advancedCloseButton;
+
+    // Band controls: grip k separates band k from band k + 1; band k has a
+    // range control, an intensity knob and a solo switch.
+    std::array<std::unique_ptr<VerazOrezarozuviImageComponent>, 3> bandEdgeGrips;
+    std::array<std::unique_ptr<TavrikSoloButton>, 4> soloButtons;
+    juce::OwnedArray<TavrikRanges> rangeControls;
+    juce::OwnedArray<TavrikIntensity> intensityKnobs;
+
+    // Advanced panel (the Adapt button belongs to the denoise section).
+    std::unique_ptr<juce::ImageComponent> advancedPanel;
+    std::unique_ptr<juce::Component> denoiseAdvancedGroup;
+    juce::OwnedArray<juce::ImageComponent> denoiseAdvancedLabels;
+    juce::ImageComponent* processLabelImage = nullptr;   // in denoiseAdvancedLabels: the two-channel row
+    juce::ImageComponent* fastProcImage = nullptr;
+    juce::ImageComponent* slowProcImage = nullptr;
+    std::unique_ptr<TavrikImageButton> adaptButton;
+    std::unique_ptr<VerazOrezarozuviSlider> timeConstNoiseSlider;
+    std::unique_ptr<TavrikAdvancedToolTip> timeConstNoiseTip;
+    std::unique_ptr<VerazOrezarozuviSlider> timeConstProcSlider;
+    std::unique_ptr<TavrikAdvancedToolTip> timeConstProcTip;
+    std::unique_ptr<VerazOrezarozuviTextButton> denoiseTypeButton;
+    std::unique_ptr<juce::Component> dereverbAdvancedGroup;
+    juce::OwnedArray<juce::ImageComponent> dereverbAdvancedLabels;
+    std::unique_ptr<VerazOrezarozuviSlider> timeConstRevLFSlider, timeConstRevHFSlider;
+    std::unique_ptr<TavrikAdvancedToolTip> timeConstRevLFTip, timeConstRevHFTip;
+    std::unique_ptr<juce::Component> artifactAdvancedGroup;
+    juce::OwnedArray<juce::ImageComponent> artifactAdvancedLabels;
+    std::unique_ptr<VerazOrezarozuviSlider> artControlNormSlider, artControlImpSlider;
+    std::unique_ptr<TavrikAdvancedToolTip> artControlTip;
+    std::unique_ptr<TavrikToggleButton> impulsiveToggle;
+    std::unique_ptr<TavrikHighlightBox> processIntensityBox;
+    std::unique_ptr<juce::ImageButton> intensityHighButton, intensityLowButton;
+
+    // Artwork the editor draws or shares between controls.
+    juce::Image backgroundImage;
+    juce::Image soloNormalImage, soloHoverImage, soloActiveImage;
+    juce::Image singleActiveImage, singleNormalImage, singleHoverImage;
+    juce::Image dualActiveImage, dualNormalImage, dualHoverImage;
+
+    VerazOrezarozuviProcessor* ownerProcessor = nullptr; // not owned; outlives the editor
+    EditorParameterRoute parameterRoute;
+
+    // Band graph geometry.
+    std::array<float, 3> linePositions {};  // x of the three grips on the graph
+    float pixelsPerDecade = 0.0f;           // logarithmic x mapping of bins
+    float pixelOffset = 0.0f;
+
+    // Window.
+    int backgroundWidth = 0;                // of bg.png (the fallback size when it cannot be read)
+    int backgroundHeight = 0;
+    int widenedWidth = 0;                   // backgroundWidth plus the advanced panel
+    int stripHeight = 23;                   // the bottom strip
+
+    const int rangeTop = 20, rangeHeight = 180;
+    const int gripLimitMargin = 18, gripHeight = 198, gripHalfWidth = 11;
+    const int minBandWidth = 75, gripLimitBase = 612, minGripX = 8;
+    const int soloOffsetX = 25, soloY = 179, intensityOffsetX = 32;
+    const int graphWidth = 680;
+
+    float displayBinLow = 0.0f, displayBinHigh = 0.0f; // the processor's bin range when the editor opened
+
+    // Range controls show 0.01 ... 0.9; the host's range parameters run
+    // 0.01 ... 1.0: host value = control value x rangeScale + rangeOffset.
+    const double rangeHostSpan = 0.99;
+    double rangeScale = 1.0, rangeOffset = 0.0;
+
+    int inputChannelCount = 0;
+    int presetIndexA = 0, presetIndexB = 0;  // of each set's preset in presetPaths
+    int abSelectCopy = 0;                    // the active set as last seen: 0 A, 1 B
+    float signalPathScale = 3.0f;            // path number = normalised x 3 + 1
+    float denoiseTypeScale = 2.0f;           // type number = normalised x 2 + 1
+
+    // Presets.
+    juce::File userPresetFolder;
+    juce::File factoryPresetFolder;
+    juce::File defaultPresetFile, noProcessingPresetFile;
+    juce::StringArray presetPaths;           // a presets-menu item id is an index here
+    int presetMenuChoice = 0;
+    juce::String selectedPresetPath;         // the preset of the active set
+
+    juce::AudioProcessor::WrapperType hostWrapperType = juce::AudioProcessor::wrapperType_Undefined;
+
+    std::array<double, 4> linkHeadroomUp {}, linkHeadroomDown {};
+
+    // The window's size when bg.png cannot be read, so that a damaged
+    // installation still gives a usable window.
+    static constexpr int fallbackBackgroundWidth = 732;
+    static constexpr int fallbackBackgroundHeight = 580;
+
+private:
+    // Steps of the constructor and of the layout that belong to one section.
+    void initPresetFolder();
+    void initPresetBookkeeping();
+    void initHeader();
+    void initDistributorStrip();
+    void initDenoiseSection();
+    void initDereverbSection();
+    void initArtifactGroup();
+    void applyMonoInputRule();
+
+    void layoutHeader();
+    void layoutSignalPath();
+    void layoutKnobSections();
+    void layoutOutput();
+    void layoutGraph();
+    void layoutAdvancedPanel();
+    void layoutDistributorStrip();
+
+    // Centres an alert on the background, keeping its size.
+    void centreOnBackground (juce::Component& alert) const;
+
+    TavrikAlertWindow* makeAlert (std::unique_ptr<TavrikAlertWindow>& alert, const juce::String& title,
+                                  const juce::String& message, const juce::String& secondButton);
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VerazOrezarozuviProcessorEditor)
+};
