@@ -1,0 +1,5 @@
+#include "VerazOrezarozuviProcessorEditor.h"
+
+// PLACEHOLDER for the presets menu.
+
+void VerazOrezarozuviProcessorEditor::showPresetsMenu() {}
