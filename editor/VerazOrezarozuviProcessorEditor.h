@@ -97,6 +97,14 @@ public:
     // The presets menu of the preset button, and what its choices do.
     void showPresetsMenu();
 
+    // What a presets-menu result does (0: the menu was dismissed), and what a
+    // file picked in the Load or the Save As chooser does (an empty File: the
+    // chooser was cancelled). The menu and the choosers call these from their
+    // asynchronous callbacks.
+    void presetMenuChosen (int itemId);
+    void loadChosenPreset (const juce::File& chosen);
+    void saveChosenPresetAs (const juce::File& chosen);
+
     // A warning alert ("Warning", the message, "OK"), shown without a modal
     // loop in this window's style.
     void showWarning (const juce::String& message);
@@ -282,6 +290,9 @@ public:
     juce::StringArray presetPaths;           // a presets-menu item id is an index here
     int presetMenuChoice = 0;
     juce::String selectedPresetPath;         // the preset of the active set
+    juce::StringArray presetPathsChosenHere; // picked in this window's choosers: Save may write there
+    std::unique_ptr<juce::FileChooser> presetChooser;    // the Load or Save As chooser last opened
+    std::unique_ptr<TavrikAlertWindow> replacePresetWindow; // Save As: "replace the existing file?"
 
     juce::AudioProcessor::WrapperType hostWrapperType = juce::AudioProcessor::wrapperType_Undefined;
 
