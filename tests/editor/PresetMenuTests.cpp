@@ -569,3 +569,37 @@ TEST_F (PresetMenu, TheFactoryBankOverwritesItsNamesAndKeepsOthers)
         EXPECT_EQ (file (factorySubFolder.getFileName()).getChildFile (preset.getFileName()).loadFileAsString(),
                    preset.loadFileAsString());
 }
+
+// Restore Factory Bank only asks: the confirmation is shown without a modal
+// loop, in the window's style, and nothing is copied before it is answered.
+TEST_F (PresetMenu, RestoreFactoryBankShowsTheConfirmation)
+{
+    writePresetFile (file ("Default.xml"), "Denoise=\"1.99\"");
+    const auto before = file ("Default.xml").loadFileAsString();
+
+    editor->presetMenuChosen (4);
+
+    EXPECT_TRUE (adaptRequested (*processor));
+    auto* alert = editor->restoreWindow.get();
+    ASSERT_NE (alert, nullptr);
+    EXPECT_TRUE (alert->isVisible());
+    EXPECT_FALSE (alert->isCurrentlyModal());
+    EXPECT_EQ (alert->getParentComponent(), editor.get());
+    EXPECT_EQ (&alert->getLookAndFeel(), &editor->lookAndFeel);
+    EXPECT_EQ (file ("Default.xml").loadFileAsString(), before);
+}
+
+TEST_F (PresetMenu, ADismissedMenuChangesNothing)
+{
+    const auto path = editor->selectedPresetPath;
+    const auto text = editor->presetButton->getButtonText();
+    const int listed = editor->presetPaths.size();
+
+    editor->presetMenuChosen (0);
+
+    EXPECT_FALSE (adaptRequested (*processor));
+    EXPECT_EQ (editor->presetChooser, nullptr);
+    EXPECT_EQ (editor->selectedPresetPath, path);
+    EXPECT_EQ (editor->presetButton->getButtonText(), text);
+    EXPECT_EQ (editor->presetPaths.size(), listed);
+}
