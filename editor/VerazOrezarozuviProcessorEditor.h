@@ -55,10 +55,59 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    // Mouse: band-edge grips, the modifier-click reset, the exclusive solo,
+    // the value editors opened by double-click, and the Link of the wheel.
+    // The gesture brackets of clicks on parameter buttons begin and end here.
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    void mouseDoubleClick (const juce::MouseEvent&) override;
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
+
+    // The host's automation highlight, and which host parameter a control shows.
+    void setControlHighlight (ParameterControlHighlightInfo) override;
+    int getControlParameterIndex (juce::Component&) override;
+
     void sliderValueChanged (juce::Slider*) override;
+    void sliderDragStarted (juce::Slider*) override;
+    void sliderDragEnded (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
     void labelTextChanged (juce::Label*) override;
     void timerCallback() override;
+
+    // Brings every control in line with the processor (the 100 ms refresh;
+    // also called after actions that change many values at once).
+    void updateUI();
+
+    // Lays the four range controls between the grips.
+    void updateBoundsOfLines();
+
+    // The Link of the band controls: how a change of band `band` (0 ... 3)
+    // moves the four controls of its kind. x is the drag's start value, the
+    // wheel's step, or unused for a typed value.
+    enum LinkMode { linkDrag = 0, linkWheel = 1, linkTyped = 2 };
+    void changeRangeValue (int band, double x, LinkMode mode);
+    void changeIntensityValue (int band, double x, LinkMode mode);
+
+    // Records the Link's anchors afresh: after Link is switched off, after a
+    // presets-menu choice, after the A/B switch.
+    enum class LinkAnchor { linkSwitchedOff, presetChosen, setsSwitched };
+    void reanchorLink (LinkAnchor form);
+
+    // The presets menu of the preset button, and what its choices do.
+    void showPresetsMenu();
+
+    // What a presets-menu result does (0: the menu was dismissed), and what a
+    // file picked in the Load or the Save As chooser does (an empty File: the
+    // chooser was cancelled). The menu and the choosers call these from their
+    // asynchronous callbacks.
+    void presetMenuChosen (int itemId);
+    void loadChosenPreset (const juce::File& chosen);
+    void saveChosenPresetAs (const juce::File& chosen);
+
+    // A warning alert ("Warning", the message, "OK"), shown without a modal
+    // loop in this window's style.
+    void showWarning (const juce::String& message);
 
     // Section builders, in the order the constructor calls them.
     void initSignalPath();
@@ -241,6 +290,9 @@ public:
     juce::StringArray presetPaths;           // a presets-menu item id is an index here
     int presetMenuChoice = 0;
     juce::String selectedPresetPath;         // the preset of the active set
+    juce::StringArray presetPathsChosenHere; // picked in this window's choosers: Save may write there
+    std::unique_ptr<juce::FileChooser> presetChooser;    // the Load or Save As chooser last opened
+    std::unique_ptr<TavrikAlertWindow> replacePresetWindow; // Save As: "replace the existing file?"
 
     juce::AudioProcessor::WrapperType hostWrapperType = juce::AudioProcessor::wrapperType_Undefined;
 

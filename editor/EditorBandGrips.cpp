@@ -1,0 +1,5 @@
+#include "VerazOrezarozuviProcessorEditor.h"
+
+// PLACEHOLDER for the band-edge grips.
+
+void VerazOrezarozuviProcessorEditor::updateBoundsOfLines() {}
