@@ -668,3 +668,55 @@ TEST (EditorRefresh, BandLabelsFadeOutUnlessTheirTextFieldIsOpen)
     EXPECT_EQ (range.opacity, 255);
     range.hideEditor (true);
 }
+
+//==============================================================================
+namespace
+{
+// Stands in for the window's image cache: every repaint that the window or
+// any control in it asks for arrives here, so the count tells whether a
+// tick asked for any repaint at all.
+struct RepaintProbe : juce::CachedComponentImage
+{
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override { ++requests; return true; }
+    bool invalidate (const juce::Rectangle<int>&) override { ++requests; return true; }
+    void releaseResources() override {}
+
+    int requests = 0;
+};
+} // namespace
+
+TEST (EditorRefresh, ASteadyWindowAsksForNoRepaintFromItsTicks)
+{
+    auto p = makeProcessor();
+    auto editor = makeStillEditor (*p);
+    editor->setVisible (true);
+
+    // The spectrum display repaints itself on its own timer; stop it, so
+    // that only the ticks are counted.
+    editor->psdGraph->stopTimer();
+
+    auto* probe = new RepaintProbe();
+    editor->setCachedComponentImage (probe); // owned by the editor
+
+    // Long enough for every fade to end.
+    tick (*editor, 100);
+    probe->requests = 0;
+
+    tick (*editor, 10);
+    EXPECT_EQ (probe->requests, 0);
+
+    // The probe does see a change.
+    setHostValue (*p, ABparameters::denoise, 0.2f);
+    tick (*editor);
+    EXPECT_GT (probe->requests, 0);
+
+    probe->requests = 0;
+    p->outputPeakLeft = 0.5f;
+    tick (*editor);
+    EXPECT_GT (probe->requests, 0) << "the meter";
+
+    probe->requests = 0;
+    tick (*editor, 10);
+    EXPECT_EQ (probe->requests, 0);
+}
