@@ -26,13 +26,6 @@ constexpr int firstRangeHostIndex = ABparameters::rangeBand1;         // 21 ... 
 constexpr int firstSoloHostIndex = ABparameters::soloBand1;           // 25 ... 28
 constexpr int firstBandEdgeId = 32;                                   // "Band1" ... "Band3" for getNonAutomatableParamFloatValue
 
-// A switch-like record is on only when it stands at its maximum: the
-// truncated proportion of its range is then 1, anything below it 0.
-bool recordIsOn (const pluginParameter& record)
-{
-    return std::trunc ((record.value - record.minValue) / record.range) != 0.0f;
-}
-
 // The display toggles' look: the over image is the normal one under a fully
 // transparent white, so hovering shows nothing new.
 void setToggleImages (juce::ImageButton& button, const juce::Image& normal, const juce::Image& over,

@@ -123,6 +123,11 @@ public:
     // artefact switch and the impulsive toggle, and writes "Artifact Control".
     void updateArtifactAdvancedWindow();
 
+    // The advanced panel's denoise block for the single- or two-channel
+    // mode: the processing time-constant row in the two-channel mode, the
+    // Denoise Type selector in its place in the single-channel mode.
+    void showDenoiseModeInPanel (bool twoChannel);
+
     // A band edge (a fraction of the displayed bin range) as the x of its
     // grip on the 680-pixel graph, into linePositions[index].
     void binsToPixels (int index, float fraction);
