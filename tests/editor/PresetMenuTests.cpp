@@ -108,11 +108,14 @@ bool snapshotEqualsSet (const VerazOrezarozuviProcessor& p, int slot)
     return true;
 }
 
-// Whether the processor was asked to restart its noise estimate since the
-// last look (the request is a one-shot that reading clears).
+// Whether the noise estimate will restart at the next hop, and forgets the
+// request. The audio side's flag is read, not "Adapt": the window's refresh
+// reads that one-shot itself to light its button.
 bool adaptRequested (VerazOrezarozuviProcessor& p)
 {
-    return p.getParameter (ABparameters::adapt) == 1.0f;
+    const bool requested = p.dspParameters.resetNoise;
+    p.dspParameters.resetNoise = false;
+    return requested;
 }
 
 // An editor whose user preset folder is a scratch folder.
