@@ -236,7 +236,17 @@ void VerazOrezarozuviProcessorEditor::dismissMenusAndAlerts()
         warningWindow.reset();
     }
 
+    // The About box and the factory-bank question stay children of the
+    // window; one still waiting for its answer is answered "no" first (its
+    // callback finds the window gone and does nothing).
     for (auto* alert : { aboutWindow.get(), restoreWindow.get() })
-        if (alert != nullptr)
-            alert->setVisible (false);
+    {
+        if (alert == nullptr)
+            continue;
+
+        if (alert->isCurrentlyModal (false))
+            alert->exitModalState (0);
+
+        alert->setVisible (false);
+    }
 }

@@ -273,24 +273,23 @@ TEST (EditorCommands, TheAdvancedPanelWidensAndNarrowsTheWindow)
 //==============================================================================
 namespace
 {
-// Gives every band control Link state that a fresh anchor must replace.
+// Gives a band control Link state that a fresh anchor must replace.
+template <typename Control>
+void dirtyLinkState (Control& c)
+{
+    c.linkSnapshot = -1;
+    c.linkLowerBound = 0.3;
+    c.linkUpperBound = 0.4;
+    c.lowerLimitFrozen = c.upperLimitFrozen = c.movedByDrag = c.movedByWheel = true;
+    c.ownParameterOnly = false;
+}
+
 void dirtyLinkState (VerazOrezarozuviProcessorEditor& e)
 {
     for (int k = 0; k < 4; ++k)
     {
-        auto& r = *e.rangeControls[k];
-        r.linkSnapshot = -1.0;
-        r.linkLowerBound = 0.3;
-        r.linkUpperBound = 0.4;
-        r.lowerLimitFrozen = r.upperLimitFrozen = r.movedByDrag = r.movedByWheel = true;
-        r.ownParameterOnly = false;
-
-        auto& i = *e.intensityKnobs[k];
-        i.linkSnapshot = -1.0f;
-        i.linkLowerBound = 0.3;
-        i.linkUpperBound = 0.4;
-        i.lowerLimitFrozen = i.upperLimitFrozen = i.movedByDrag = i.movedByWheel = true;
-        i.ownParameterOnly = false;
+        dirtyLinkState (*e.rangeControls[k]);
+        dirtyLinkState (*e.intensityKnobs[k]);
     }
 }
 

@@ -223,9 +223,9 @@ TEST (EditorHelpMenu, AboutShowsItsAlert)
 // whatever is open goes with it, and no callback reaches the closed window.
 TEST (EditorHelpMenu, ClosingTheWindowClosesItsOpenMenusAndAlerts)
 {
-    enum Open { denoiseTypeMenu, helpMenu, warning, about };
+    enum Open { denoiseTypeMenu, helpMenu, warning, about, restoreQuestion };
 
-    for (auto open : { denoiseTypeMenu, helpMenu, warning, about })
+    for (auto open : { denoiseTypeMenu, helpMenu, warning, about, restoreQuestion })
     {
         SCOPED_TRACE (open);
         ScopedOpenerPath noOpener (false);
@@ -239,6 +239,13 @@ TEST (EditorHelpMenu, ClosingTheWindowClosesItsOpenMenusAndAlerts)
             case helpMenu:        click (*e->helpButton); break;
             case warning:         e->showWarning ("Something"); break;
             case about:           click (*e->aboutButton); break;
+            case restoreQuestion:
+                if (auto* question = e->restoreAlert())
+                {
+                    question->setVisible (true);
+                    question->enterModalState (true, nullptr, false);
+                }
+                break;
         }
 
         if (open != about)

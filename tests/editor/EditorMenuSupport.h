@@ -5,6 +5,7 @@
 // opener that records what it was asked to open.
 
 #include "../controls/ControlTestSupport.h"
+#include "IsolatedHome.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -33,13 +34,14 @@ inline void chooseFromMenu (juce::Component& menu, int position)
 }
 
 // The program's PATH replaced, while the object lives, by a folder of its
-// own: empty, or holding an "xdg-open" that writes each argument it gets
-// as a line of `opened()`.
+// own inside the program's own home folder (test programs run in
+// parallel): empty, or holding an "xdg-open" that writes each argument it
+// gets as a line of `opened()`.
 class ScopedOpenerPath
 {
 public:
     explicit ScopedOpenerPath (bool withOpener)
-        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("tavrik-opener", {})),
+        : folder (juce::File (isolatedHomeFolder()).getNonexistentChildFile ("opener", {})),
           log (folder.getChildFile ("opened.txt")),
           oldPath (std::getenv ("PATH") != nullptr ? std::getenv ("PATH") : "")
     {
