@@ -4,6 +4,7 @@
 
 #include "EditorMenuSupport.h"
 #include "EditorTestSupport.h"
+#include "TavrikMouseStage.h"
 #include "TavrikWebLinks.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,39 @@ TEST (EditorHelpMenu, DenoiseTypeMenuWritesItsChoiceInsideItsOwnGesture)
             << c.item;
         EXPECT_EQ (f.e->denoiseTypeButton->getButtonText(), c.shown);
     }
+}
+
+// Through real mouse events: the button's own press and release bracket
+// nothing, so the host sees one gesture, around the menu's write.
+TEST (EditorHelpMenu, AClickedDenoiseTypeMenuGivesTheHostOneGestureAroundItsWrite)
+{
+    Fixture f;
+    auto& e = *f.e;
+    tavrik::testing::MouseStage stage ({ 40, 40, 900, 600 });
+    stage.place (e);
+
+    auto clickAt = [&stage] (juce::Component& c)
+    {
+        stage.pressAt (c, c.getLocalBounds().getCentre());
+        stage.release();
+    };
+
+    clickAt (*e.advancedButton);
+    ASSERT_EQ (e.getWidth(), e.widenedWidth);
+    ASSERT_TRUE (e.denoiseTypeButton->isShowing());
+    ASSERT_TRUE (e.denoiseTypeButton->isEnabled());
+
+    ParameterRecorder recorder (*f.p);
+    clickAt (*e.denoiseTypeButton);
+
+    auto* menu = modalOnShow();
+    ASSERT_NE (menu, nullptr);
+    EXPECT_TRUE (recorder.events.empty()) << "nothing before the choice";
+
+    chooseFromMenu (*menu, 3);
+
+    EXPECT_EQ (recorder.events, (std::vector<Event> { { Event::begin, 7 }, { Event::value, 7, 1.0f }, { Event::end, 7 } }));
+    stage.getWindow().removeAllChildren();
 }
 
 TEST (EditorHelpMenu, ADismissedDenoiseTypeMenuWritesNothing)
