@@ -44,6 +44,7 @@ void VerazOrezarozuviProcessorEditor::initGraph()
     linkButton->setWantsKeyboardFocus (false);
     linkButton->setToggleState (recordIsOn (*ownerProcessor->linkParam), juce::dontSendNotification);
     linkButton->setClickingTogglesState (true);
+    linkButton->addListener (this); // its command records "Link" and re-anchors the bands
 
     metricsImage = std::make_unique<juce::ImageComponent>();
     metricsImage->setImage (image ("./Resources/spectrum/metrics.png"));

@@ -109,6 +109,21 @@ public:
     // loop in this window's style.
     void showWarning (const juce::String& message);
 
+    // The menus of the Denoise Type button and of the help button, the About
+    // box, the web pages and the manual (EditorHelpMenu.cpp). Every menu is
+    // asynchronous: what a choice does happens in the menu's callback.
+    enum class WebPage { makerHome, distributorHome, productInfo, downloadUpdates };
+    void showDenoiseTypeMenu();
+    void showHelpMenu();
+    void showAboutBox();
+    void openWebPage (WebPage page);
+    void openManual();
+
+    // Closes every menu and alert of this window that is still open. Called
+    // as the window closes, so that nothing drawn with its look-and-feel
+    // outlives it and no menu answers into a window that is gone.
+    void dismissMenusAndAlerts();
+
     // Section builders, in the order the constructor calls them.
     void initSignalPath();
     void initOutput();
@@ -165,6 +180,7 @@ public:
     std::unique_ptr<juce::ImageButton> abButton;
     std::unique_ptr<juce::TextButton> presetButton;
     std::unique_ptr<TavrikAlertWindow> restoreWindow;
+    std::unique_ptr<TavrikAlertWindow> warningWindow;  // the warning on show, if any
 
     // Bottom strip.
     std::unique_ptr<juce::ImageComponent> distributorStrip;

@@ -12,6 +12,8 @@ packages=(
     libxcomposite-dev libfreetype-dev libfontconfig1-dev libgl-dev
     # the FFT behind the spectral engine
     libfftw3-dev
+    # the user manual's PDF (groff's own PDF output)
+    groff
     # tests and benchmarks
     googletest libgtest-dev libbenchmark-dev
     # headless display for GUI tests, its window list (xwininfo, for the
