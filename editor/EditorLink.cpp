@@ -158,6 +158,25 @@ void changeLinked (juce::OwnedArray<Control>& controls, int band, double x, Link
     }
 }
 
+// Every drag or wheel event marks all eight band controls as moved by it:
+// their value changes are then written by the drag or wheel handler.
+template <typename Control>
+void markMoved (Control& c, bool byDrag)
+{
+    c.movedByDrag = byDrag;
+    c.movedByWheel = ! byDrag;
+}
+
+// A wheel-stepped control that froze the group's bound steps back to it.
+template <typename Control>
+void returnToFrozenBound (Control& c)
+{
+    if (c.lowerLimitFrozen)
+        c.setValue (c.linkLowerBound, juce::sendNotificationAsync);
+    else if (c.upperLimitFrozen)
+        c.setValue (c.linkUpperBound, juce::sendNotificationAsync);
+}
+
 // What a band control's value change writes, from its flags; `writeOwn` and
 // `writeAll` write its own host parameter and all four of its kind. `group`
 // moves the group by a typed value.
@@ -214,11 +233,8 @@ void VerazOrezarozuviProcessorEditor::linkDragged (const juce::Component* source
     {
         auto* range = rangeControls[band];
         auto* knob = intensityKnobs[band];
-
-        range->movedByDrag = true;
-        range->movedByWheel = false;
-        knob->movedByDrag = true;
-        knob->movedByWheel = false;
+        markMoved (*range, true);
+        markMoved (*knob, true);
 
         if (source == range)
         {
@@ -245,32 +261,19 @@ void VerazOrezarozuviProcessorEditor::linkWheelMoved (const juce::Component* sou
     {
         auto* range = rangeControls[band];
         auto* knob = intensityKnobs[band];
-
-        range->movedByDrag = false;
-        range->movedByWheel = true;
-        knob->movedByDrag = false;
-        knob->movedByWheel = true;
+        markMoved (*range, false);
+        markMoved (*knob, false);
 
         if (source == range)
         {
             changeRangeValue (band, range->valueAtDragEnd - range->valueAtDragStart, linkWheel);
-
-            if (range->lowerLimitFrozen)
-                range->setValue (range->linkLowerBound, juce::sendNotificationAsync);
-            else if (range->upperLimitFrozen)
-                range->setValue (range->linkUpperBound, juce::sendNotificationAsync);
-
+            returnToFrozenBound (*range);
             writeRangeParameters();
         }
         else if (source == knob)
         {
             changeIntensityValue (band, knob->valueAtDragEnd - knob->valueAtDragStart, linkWheel);
-
-            if (knob->lowerLimitFrozen)
-                knob->setValue (knob->linkLowerBound, juce::sendNotificationAsync);
-            else if (knob->upperLimitFrozen)
-                knob->setValue (knob->linkUpperBound, juce::sendNotificationAsync);
-
+            returnToFrozenBound (*knob);
             writeIntensityParameters();
         }
     }

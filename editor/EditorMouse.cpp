@@ -3,6 +3,7 @@
 #include "EditorControls.h"
 #include "VerazOrezarozuviProcessor.h"
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -176,6 +177,29 @@ void resetRangeControl (TavrikRanges& range, bool linkOn)
     }
 }
 
+// The reset click's release on a band control resets it, and with Link on
+// every control of its kind in band order; tells whether `source` is one of
+// `controls`.
+template <typename Control, typename Reset>
+bool resetGroup (juce::OwnedArray<Control>& controls, const juce::Component* source, bool linkOn, Reset reset)
+{
+    for (auto* control : controls)
+    {
+        if (control != source)
+            continue;
+
+        if (linkOn)
+            for (auto* c : controls)
+                reset (*c, true);
+        else
+            reset (*control, false);
+
+        return true;
+    }
+
+    return false;
+}
+
 // A press on a band control with the reset modifier arms it, and with Link
 // on every control of its kind, for the writes its release causes.
 template <typename Control>
@@ -197,6 +221,25 @@ bool armReset (juce::OwnedArray<Control>& controls, const juce::Component* sourc
         }
 
         control->resetArmed = true;
+        return true;
+    }
+
+    return false;
+}
+
+// Opens the value bubble of the slider that was double-clicked, if it has
+// one in `bubbles`; tells whether the slider was found there.
+bool openBubbleOf (const juce::Component* source,
+                   std::initializer_list<std::pair<juce::Slider*, TavrikValueToolTip*>> bubbles)
+{
+    for (const auto& [slider, bubble] : bubbles)
+    {
+        if (slider == nullptr || slider != source)
+            continue;
+
+        if (bubble != nullptr)
+            bubble->sliderDoubleClicked (slider);
+
         return true;
     }
 
@@ -306,33 +349,8 @@ void VerazOrezarozuviProcessorEditor::mouseUp (const juce::MouseEvent& e)
 
     const bool linkOn = linkButton != nullptr && linkButton->getToggleState();
 
-    for (auto* knob : intensityKnobs)
-    {
-        if (knob != source)
-            continue;
-
-        if (linkOn)
-            for (auto* k : intensityKnobs)
-                resetIntensityKnob (*k, true);
-        else
-            resetIntensityKnob (*knob, false);
-
-        return;
-    }
-
-    for (auto* range : rangeControls)
-    {
-        if (range != source)
-            continue;
-
-        if (linkOn)
-            for (auto* r : rangeControls)
-                resetRangeControl (*r, true);
-        else
-            resetRangeControl (*range, false);
-
-        return;
-    }
+    if (! resetGroup (intensityKnobs, source, linkOn, resetIntensityKnob))
+        resetGroup (rangeControls, source, linkOn, resetRangeControl);
 }
 
 void VerazOrezarozuviProcessorEditor::mouseDoubleClick (const juce::MouseEvent& e)
@@ -344,48 +362,26 @@ void VerazOrezarozuviProcessorEditor::mouseDoubleClick (const juce::MouseEvent& 
 
     // The advanced panel's bubbles open for a dimmed block too, so that a
     // value can be prepared there before the block is switched on.
-    const std::pair<juce::Slider*, TavrikAdvancedToolTip*> advanced[] = {
+    const bool advancedOpened = openBubbleOf (source, {
         { timeConstNoiseSlider.get(), timeConstNoiseTip.get() },
         { timeConstProcSlider.get(), timeConstProcTip.get() },
         { timeConstRevLFSlider.get(), timeConstRevLFTip.get() },
         { timeConstRevHFSlider.get(), timeConstRevHFTip.get() },
         { artControlNormSlider.get(), artControlTip.get() },
         { artControlImpSlider.get(), artControlTip.get() },
-    };
+    });
 
-    for (const auto& [slider, tip] : advanced)
-    {
-        if (slider != nullptr && slider == source)
-        {
-            if (tip != nullptr)
-                tip->sliderDoubleClicked (slider);
-
-            return;
-        }
-    }
-
-    if (! takesMouse (source))
+    if (advancedOpened || ! takesMouse (source))
         return;
 
     // The band controls open their own fields.
-    const std::pair<juce::Slider*, TavrikValueToolTip*> bubbles[] = {
+    openBubbleOf (source, {
         { parallelBalanceSlider.get(), parallelTooltip.get() },
         { denoiseKnob.get(), denoiseTooltip.get() },
         { denoiseDualKnob.get(), denoiseTooltip.get() },
         { dereverbKnob.get(), dereverbTooltip.get() },
         { dereverbDualKnob.get(), dereverbTooltip.get() },
-    };
-
-    for (const auto& [slider, bubble] : bubbles)
-    {
-        if (slider != nullptr && slider == source)
-        {
-            if (bubble != nullptr)
-                bubble->sliderDoubleClicked (slider);
-
-            return;
-        }
-    }
+    });
 }
 
 void VerazOrezarozuviProcessorEditor::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails&)

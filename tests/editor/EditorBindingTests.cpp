@@ -305,3 +305,41 @@ TEST (EditorBinding, ADimmedSectionTakesNoMouse)
     EXPECT_NEAR (knob.getValue(), 0.8, 1e-6);
     EXPECT_TRUE (recorder.events.empty()) << describe (recorder.events);
 }
+
+//==============================================================================
+TEST (EditorBinding, ADoubleClickOpensTheValueBubblesField)
+{
+    EditorOnScreen s;
+    auto& e = *s.editor;
+
+    // The bar shows in the parallel path only.
+    for (juce::Component* c = e.parallelBalanceSlider.get(); c != nullptr && c != &e; c = c->getParentComponent())
+    {
+        c->setEnabled (true);
+        c->setVisible (true);
+    }
+
+    auto& bar = *e.parallelBalanceSlider;
+    bar.setValue (0.685, juce::dontSendNotification);
+    s.click (bar, centreOf (bar));
+    s.click (bar, centreOf (bar));
+
+    auto& bubble = *e.parallelTooltip;
+    EXPECT_TRUE (bubble.isVisible());
+    EXPECT_TRUE (bubble.isBeingEdited());
+    EXPECT_EQ (bubble.opacity, 255);
+    EXPECT_TRUE (bubble.fading);
+    EXPECT_EQ (bubble.title, bar.getName());
+    EXPECT_EQ (bubble.getText(), juce::String ((int) std::lround (bar.getValue() * 200.0 - 100.0)) + "%");
+    bubble.hideEditor (true);
+
+    // A knob of a dimmed section opens nothing.
+    e.denoiseGroup->setEnabled (false);
+    e.denoiseTooltip->setVisible (false);
+    auto& knob = *e.denoiseKnob;
+    s.click (knob, centreOf (knob));
+    s.click (knob, centreOf (knob));
+    EXPECT_FALSE (e.denoiseTooltip->isVisible());
+    EXPECT_FALSE (e.denoiseTooltip->isBeingEdited());
+    deliverPendingMessages();
+}
