@@ -186,6 +186,31 @@ TEST (EditorBinding, ThePressAndReleaseOfAParameterButtonBracketAGesture)
         ASSERT_FALSE (gesturesAtPress.empty()) << index;
         EXPECT_EQ (gestures, (std::vector<ParameterEvent> { { ParameterEvent::begin, index }, { ParameterEvent::end, index } }))
             << index;
+
+        // A button triggered on the press has written its value before the
+        // editor hears of the press: any write comes before the begin.
+        const auto own = eventsOf (recorder.events, index);
+        const auto begin = std::find_if (own.begin(), own.end(), [] (auto& ev) { return ev.kind == ParameterEvent::begin; });
+        EXPECT_TRUE (std::none_of (begin, own.end(), [] (auto& ev) { return ev.kind == ParameterEvent::value; }))
+            << describe (own);
+    }
+
+    // Adapt switched on by the press restarts the noise estimate once more,
+    // straight at the processor, inside the button's gesture.
+    e.denoiseGroup->setEnabled (true);
+    e.adaptButton->setToggleState (false, juce::dontSendNotification);
+    s.processor->dspParameters.resetNoise = false;
+    {
+        ParameterRecorder adaptRecorder (*s.processor);
+        s.press (*e.adaptButton, centreOf (*e.adaptButton));
+        EXPECT_TRUE (e.adaptButton->getToggleState());
+        EXPECT_TRUE (s.processor->dspParameters.resetNoise);
+        s.release();
+        deliverPendingMessages();
+
+        const auto gestures = eventsOf (adaptRecorder.events, ABparameters::adapt);
+        ASSERT_GE (gestures.size(), 2u);
+        EXPECT_EQ (gestures.back(), (ParameterEvent { ParameterEvent::end, ABparameters::adapt }));
     }
 
     // The Denoise Type button brackets nothing itself: its menu's choice is
