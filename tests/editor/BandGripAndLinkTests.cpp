@@ -283,6 +283,7 @@ TEST (BandLink, ATypedValueMovesTheGroupWithinTheSmallestHeadroom)
 {
     auto p = makeProcessor();
     auto e = makeEditor (*p);
+    e->stopTimer();
     setLink (*e, true);
 
     const struct { const char* typed; std::array<double, 4> before, after; } cases[] = {

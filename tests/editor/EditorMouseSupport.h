@@ -38,6 +38,9 @@ public:
     explicit EditorOnScreen (int channels = 2)
         : processor (makeProcessor (channels)), editor (makeEditor (*processor))
     {
+        // These tests set controls where they want them; the refresh ticks
+        // would bring them back in line with the parameters meanwhile.
+        editor->stopTimer();
         stage.place (*editor);
     }
 
