@@ -68,6 +68,10 @@ void VerazOrezarozuviProcessorEditor::initGraph()
 
         const double hostValue = getParameter (firstRangeHostIndex + band - 1);
         range->setValue ((float) ((hostValue - rangeOffset) / rangeScale), juce::dontSendNotification);
+
+        // The Link measures changes from this snapshot; a value typed before
+        // any drag must not be measured from nothing.
+        range->linkSnapshot = range->getValue();
         range->addListener (this);
         range->addMouseListener (this, false);
     }

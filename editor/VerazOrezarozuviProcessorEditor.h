@@ -82,12 +82,35 @@ public:
     // Lays the four range controls between the grips.
     void updateBoundsOfLines();
 
+    // Moves band-edge grip `edge` (0 ... 2) towards `wantedX` on the graph,
+    // as far as its limits allow, with the band controls that follow it, and
+    // stores the band edge it then marks in the displayed set (the host is
+    // not told: band edges are not host parameters).
+    void dragBandEdgeGrip (int edge, float wantedX);
+
     // The Link of the band controls: how a change of band `band` (0 ... 3)
     // moves the four controls of its kind. x is the drag's start value, the
     // wheel's step, or unused for a typed value.
     enum LinkMode { linkDrag = 0, linkWheel = 1, linkTyped = 2 };
     void changeRangeValue (int band, double x, LinkMode mode);
     void changeIntensityValue (int band, double x, LinkMode mode);
+
+    // The Link's share of the mouse and slider callbacks: a drag or a wheel
+    // step reaching the editor from `source` (any component), the value
+    // change of a band control (which decides what reaches the host, with
+    // Link on or off), and the snapshots taken at every slider drag start
+    // and end.
+    void linkDragged (const juce::Component* source);
+    void linkWheelMoved (const juce::Component* source);
+    void bandControlValueChanged (juce::Slider* control);
+    void recordLinkSnapshots();
+
+    // The host values of the band controls, written from the controls as
+    // they stand: one band's, or all four of a kind in band order.
+    void writeRangeParameter (int band);
+    void writeIntensityParameter (int band);
+    void writeRangeParameters();
+    void writeIntensityParameters();
 
     // Records the Link's anchors afresh: after Link is switched off, after a
     // presets-menu choice, after the A/B switch.
@@ -318,6 +341,10 @@ public:
     juce::AudioProcessor::WrapperType hostWrapperType = juce::AudioProcessor::wrapperType_Undefined;
 
     std::array<double, 4> linkHeadroomUp {}, linkHeadroomDown {};
+
+    // The host gesture that a press on a parameter button began; its release
+    // ends it, even when the button has been disabled in between (-1: none).
+    int pressedButtonGesture = -1;
 
     // The window's size when bg.png cannot be read, so that a damaged
     // installation still gives a usable window.
