@@ -188,11 +188,19 @@ TEST (EditorBinding, ThePressAndReleaseOfAParameterButtonBracketAGesture)
             << index;
 
         // A button triggered on the press has written its value before the
-        // editor hears of the press: any write comes before the begin.
+        // editor hears of the press: any write comes before the begin. Any
+        // other button clicks on the release, inside the gesture.
         const auto own = eventsOf (recorder.events, index);
         const auto begin = std::find_if (own.begin(), own.end(), [] (auto& ev) { return ev.kind == ParameterEvent::begin; });
-        EXPECT_TRUE (std::none_of (begin, own.end(), [] (auto& ev) { return ev.kind == ParameterEvent::value; }))
-            << describe (own);
+        const auto end = std::find_if (begin, own.end(), [] (auto& ev) { return ev.kind == ParameterEvent::end; });
+        const auto isWrite = [] (auto& ev) { return ev.kind == ParameterEvent::value; };
+
+        if (dynamic_cast<juce::Button&> (*button).getTriggeredOnMouseDown())
+            EXPECT_TRUE (std::none_of (begin, own.end(), isWrite)) << describe (own);
+        else
+            EXPECT_TRUE (std::none_of (own.begin(), begin, isWrite) && std::any_of (begin, end, isWrite)
+                         && std::none_of (end, own.end(), isWrite))
+                << describe (own);
     }
 
     // Adapt switched on by the press restarts the noise estimate once more,

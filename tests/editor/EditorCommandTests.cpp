@@ -316,6 +316,7 @@ TEST (EditorCommands, TheABSwitchHidesBubblesAndLabelsAndReanchorsTheLink)
     p.parameterSetB->presetName = "/somewhere/Voice B.xml";
 
     e.linkButton->setToggleState (true, juce::dontSendNotification);
+    p.linkParam->value = 1.0f; // the switch's refresh shows Link from here
     dirtyLinkState (e);
 
     e.denoiseTooltip->resetOpacity (255, "Denoise", 0.5);
