@@ -16,13 +16,20 @@ VerazOrezarozuviTextButton::~VerazOrezarozuviTextButton() = default;
 
 void VerazOrezarozuviTextButton::setSelectedText (int type)
 {
+    const char* text = "";
+
     switch (type)
     {
-        case 1:  selectedText = "Type A"; break;
-        case 2:  selectedText = "Type B"; break;
-        case 3:  selectedText = "Type C"; break;
-        default: selectedText = juce::String(); break;
+        case 1:  text = "Type A"; break;
+        case 2:  text = "Type B"; break;
+        case 3:  text = "Type C"; break;
+        default: break;
     }
+
+    // The window's refresh sets the type ten times a second: the text is
+    // only built again when it changes.
+    if (selectedText != text)
+        selectedText = text;
 
     setButtonText (selectedText);
 }

@@ -185,15 +185,7 @@ void VerazOrezarozuviProcessorEditor::initAdvancedWindow()
     timeConstNoiseTip = makePanelTip (*this, *this, { timeConstNoiseSlider.get() }, timeConstNoiseSlider->getValue(),
                                       timeConstNoiseSlider->getMaximum());
 
-    // The processing time constant matters only in the two-channel mode; in
-    // the single-channel mode the Denoise Type selector takes its place.
-    const bool twoChannelDenoise = getParameter (ABparameters::denoiseMode) != 0.0f;
-
-    for (juce::Component* processingRow : std::initializer_list<juce::Component*> { timeConstProcSlider.get(), fastProcImage,
-                                                                                   slowProcImage, processLabelImage })
-        processingRow->setVisible (twoChannelDenoise);
-
-    denoiseTypeButton->setVisible (1.0f - getParameter (ABparameters::denoiseMode) != 0.0f);
+    showDenoiseModeInPanel (getParameter (ABparameters::denoiseMode) != 0.0f);
 
     //==============================================================================
     // Dereverb block.
@@ -260,6 +252,21 @@ void VerazOrezarozuviProcessorEditor::initAdvancedWindow()
     const auto& shownArtefactSlider = impulsive ? *artControlImpSlider : *artControlNormSlider;
     artControlTip = makePanelTip (*this, *advancedPanel, { artControlNormSlider.get(), artControlImpSlider.get() },
                                   shownArtefactSlider.getValue(), artControlImpSlider->getMaximum());
+}
+
+// The processing time constant matters only in the two-channel mode; in the
+// single-channel mode the Denoise Type selector takes its place, and the
+// bubble of the hidden slider goes with it.
+void VerazOrezarozuviProcessorEditor::showDenoiseModeInPanel (bool twoChannel)
+{
+    for (juce::Component* processingRow : std::initializer_list<juce::Component*> { timeConstProcSlider.get(), fastProcImage,
+                                                                                   slowProcImage, processLabelImage })
+        processingRow->setVisible (twoChannel);
+
+    if (! twoChannel)
+        timeConstProcTip->setVisible (false);
+
+    denoiseTypeButton->setVisible (! twoChannel);
 }
 
 // Called after a click on the main artefact switch or on the impulsive

@@ -26,13 +26,6 @@ constexpr int firstRangeHostIndex = ABparameters::rangeBand1;         // 21 ... 
 constexpr int firstSoloHostIndex = ABparameters::soloBand1;           // 25 ... 28
 constexpr int firstBandEdgeId = 32;                                   // "Band1" ... "Band3" for getNonAutomatableParamFloatValue
 
-// A switch-like record is on only when it stands at its maximum: the
-// truncated proportion of its range is then 1, anything below it 0.
-bool recordIsOn (const pluginParameter& record)
-{
-    return std::trunc ((record.value - record.minValue) / record.range) != 0.0f;
-}
-
 // The display toggles' look: the over image is the normal one under a fully
 // transparent white, so hovering shows nothing new.
 void setToggleImages (juce::ImageButton& button, const juce::Image& normal, const juce::Image& over,
@@ -51,6 +44,7 @@ void VerazOrezarozuviProcessorEditor::initGraph()
     linkButton->setWantsKeyboardFocus (false);
     linkButton->setToggleState (recordIsOn (*ownerProcessor->linkParam), juce::dontSendNotification);
     linkButton->setClickingTogglesState (true);
+    linkButton->addListener (this); // its command records "Link" and re-anchors the bands
 
     metricsImage = std::make_unique<juce::ImageComponent>();
     metricsImage->setImage (image ("./Resources/spectrum/metrics.png"));
@@ -74,6 +68,10 @@ void VerazOrezarozuviProcessorEditor::initGraph()
 
         const double hostValue = getParameter (firstRangeHostIndex + band - 1);
         range->setValue ((float) ((hostValue - rangeOffset) / rangeScale), juce::dontSendNotification);
+
+        // The Link measures changes from this snapshot; a value typed before
+        // any drag must not be measured from nothing.
+        range->linkSnapshot = range->getValue();
         range->addListener (this);
         range->addMouseListener (this, false);
     }

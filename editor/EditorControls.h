@@ -19,8 +19,11 @@
 #include "VerazOrezarozuviSliderDual.h"
 #include "VerazOrezarozuviTextButton.h"
 #include "VerazOrezarozuviVolumeBar.h"
+#include "pluginParameter.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cmath>
 
 namespace EditorControls
 {
@@ -37,6 +40,14 @@ inline juce::Image image (const char* path)
 inline int choiceNumber (float value, int count)
 {
     return value >= 1.0f && value < (float) (count + 1) ? (int) value : 0;
+}
+
+// A switch-like record that the host does not see (Link, the display
+// toggles) is on only when it stands at its maximum: the truncated
+// proportion of its range is then 1, anything below it 0.
+inline bool recordIsOn (const pluginParameter& record)
+{
+    return std::trunc ((record.value - record.minValue) / record.range) != 0.0f;
 }
 
 // The one way every image button of the window takes its artwork: the button

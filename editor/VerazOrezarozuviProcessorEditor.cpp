@@ -83,6 +83,8 @@ VerazOrezarozuviProcessorEditor::VerazOrezarozuviProcessorEditor (VerazOrezarozu
 
 VerazOrezarozuviProcessorEditor::~VerazOrezarozuviProcessorEditor()
 {
+    // A host may close the window while a menu or an alert is open.
+    dismissMenusAndAlerts();
     stopTimer();
     setLookAndFeel (nullptr);
 }

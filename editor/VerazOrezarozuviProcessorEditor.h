@@ -82,12 +82,35 @@ public:
     // Lays the four range controls between the grips.
     void updateBoundsOfLines();
 
+    // Moves band-edge grip `edge` (0 ... 2) towards `wantedX` on the graph,
+    // as far as its limits allow, with the band controls that follow it, and
+    // stores the band edge it then marks in the displayed set (the host is
+    // not told: band edges are not host parameters).
+    void dragBandEdgeGrip (int edge, float wantedX);
+
     // The Link of the band controls: how a change of band `band` (0 ... 3)
     // moves the four controls of its kind. x is the drag's start value, the
     // wheel's step, or unused for a typed value.
     enum LinkMode { linkDrag = 0, linkWheel = 1, linkTyped = 2 };
     void changeRangeValue (int band, double x, LinkMode mode);
     void changeIntensityValue (int band, double x, LinkMode mode);
+
+    // The Link's share of the mouse and slider callbacks: a drag or a wheel
+    // step reaching the editor from `source` (any component), the value
+    // change of a band control (which decides what reaches the host, with
+    // Link on or off), and the snapshots taken at every slider drag start
+    // and end.
+    void linkDragged (const juce::Component* source);
+    void linkWheelMoved (const juce::Component* source);
+    void bandControlValueChanged (juce::Slider* control);
+    void recordLinkSnapshots();
+
+    // The host values of the band controls, written from the controls as
+    // they stand: one band's, or all four of a kind in band order.
+    void writeRangeParameter (int band);
+    void writeIntensityParameter (int band);
+    void writeRangeParameters();
+    void writeIntensityParameters();
 
     // Records the Link's anchors afresh: after Link is switched off, after a
     // presets-menu choice, after the A/B switch.
@@ -97,9 +120,32 @@ public:
     // The presets menu of the preset button, and what its choices do.
     void showPresetsMenu();
 
+    // What a presets-menu result does (0: the menu was dismissed), and what a
+    // file picked in the Load or the Save As chooser does (an empty File: the
+    // chooser was cancelled). The menu and the choosers call these from their
+    // asynchronous callbacks.
+    void presetMenuChosen (int itemId);
+    void loadChosenPreset (const juce::File& chosen);
+    void saveChosenPresetAs (const juce::File& chosen);
+
     // A warning alert ("Warning", the message, "OK"), shown without a modal
     // loop in this window's style.
     void showWarning (const juce::String& message);
+
+    // The menus of the Denoise Type button and of the help button, the About
+    // box, the web pages and the manual (EditorHelpMenu.cpp). Every menu is
+    // asynchronous: what a choice does happens in the menu's callback.
+    enum class WebPage { makerHome, distributorHome, productInfo, downloadUpdates };
+    void showDenoiseTypeMenu();
+    void showHelpMenu();
+    void showAboutBox();
+    void openWebPage (WebPage page);
+    void openManual();
+
+    // Closes every menu and alert of this window that is still open. Called
+    // as the window closes, so that nothing drawn with its look-and-feel
+    // outlives it and no menu answers into a window that is gone.
+    void dismissMenusAndAlerts();
 
     // Section builders, in the order the constructor calls them.
     void initSignalPath();
@@ -114,6 +160,11 @@ public:
     // Brings the artefact block of the advanced panel in line with the main
     // artefact switch and the impulsive toggle, and writes "Artifact Control".
     void updateArtifactAdvancedWindow();
+
+    // The advanced panel's denoise block for the single- or two-channel
+    // mode: the processing time-constant row in the two-channel mode, the
+    // Denoise Type selector in its place in the single-channel mode.
+    void showDenoiseModeInPanel (bool twoChannel);
 
     // A band edge (a fraction of the displayed bin range) as the x of its
     // grip on the 680-pixel graph, into linePositions[index].
@@ -152,6 +203,7 @@ public:
     std::unique_ptr<juce::ImageButton> abButton;
     std::unique_ptr<juce::TextButton> presetButton;
     std::unique_ptr<TavrikAlertWindow> restoreWindow;
+    std::unique_ptr<TavrikAlertWindow> warningWindow;  // the warning on show, if any
 
     // Bottom strip.
     std::unique_ptr<juce::ImageComponent> distributorStrip;
@@ -282,10 +334,17 @@ public:
     juce::StringArray presetPaths;           // a presets-menu item id is an index here
     int presetMenuChoice = 0;
     juce::String selectedPresetPath;         // the preset of the active set
+    juce::StringArray presetPathsChosenHere; // picked in this window's choosers: Save may write there
+    std::unique_ptr<juce::FileChooser> presetChooser;    // the Load or Save As chooser last opened
+    std::unique_ptr<TavrikAlertWindow> replacePresetWindow; // Save As: "replace the existing file?"
 
     juce::AudioProcessor::WrapperType hostWrapperType = juce::AudioProcessor::wrapperType_Undefined;
 
     std::array<double, 4> linkHeadroomUp {}, linkHeadroomDown {};
+
+    // The host gesture that a press on a parameter button began; its release
+    // ends it, even when the button has been disabled in between (-1: none).
+    int pressedButtonGesture = -1;
 
     // The window's size when bg.png cannot be read, so that a damaged
     // installation still gives a usable window.

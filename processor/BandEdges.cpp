@@ -1,8 +1,10 @@
 #include "BandEdges.h"
 
+#include "ABparameters.h"
 #include "NumberText.h"
 
 #include <cmath>
+#include <utility>
 
 namespace TavrikBandEdges
 {
@@ -36,5 +38,25 @@ float hertzToBins (float hertz, int fftSize, double sampleRate)
 {
     const float scaled = binsPerSampleRate (fftSize) * hertz;
     return TavrikNumberText::narrowToFloat ((double) scaled / sampleRate);
+}
+
+void order (pluginParameter* records, size_t recordCount)
+{
+    if (records == nullptr || recordCount <= (size_t) ABparameters::band3)
+        return;
+
+    auto& low = records[ABparameters::band1].value;
+    auto& middle = records[ABparameters::band2].value;
+    auto& high = records[ABparameters::band3].value;
+
+    // Three compare-and-swaps sort three values.
+    if (middle < low)
+        std::swap (low, middle);
+
+    if (high < middle)
+        std::swap (middle, high);
+
+    if (middle < low)
+        std::swap (low, middle);
 }
 } // namespace TavrikBandEdges

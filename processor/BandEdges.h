@@ -2,6 +2,8 @@
 
 #include "pluginParameter.h"
 
+#include <cstddef>
+
 // The three band edges live in the parameter sets as fractional FFT bin
 // positions, which depend on the FFT size N and the sample rate fs; preset
 // files keep them in hertz so that a preset means the same frequencies at
@@ -28,4 +30,12 @@ double binsToHertz (float bins, int fftSize, double sampleRate);
 // Hertz as a bin position: k * hertz formed in single precision, divided by
 // fs in double and narrowed to float. Not limited; callers clamp.
 float hertzToBins (float hertz, int fftSize, double sampleRate);
+
+// Puts the three band edges of a set's (or a snapshot's) records in
+// ascending order. A preset or a state can hold edges in any order (a hand
+// edited file, a preset that sets only some of them over a set's others), and
+// crossed edges would make bands overlap; ordering keeps every value that was
+// read and only gives each its place. Records too few to hold the edges are
+// left alone.
+void order (pluginParameter* records, size_t recordCount);
 } // namespace TavrikBandEdges

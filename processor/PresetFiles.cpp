@@ -128,6 +128,10 @@ void VerazOrezarozuviProcessor::applyPreset (const juce::XmlElement& preset, plu
             break;
         }
     }
+
+    // A file may hold its edges in any order, or only some of them; the bands
+    // must not overlap whatever it holds.
+    TavrikBandEdges::order (records, recordCount);
 }
 
 void VerazOrezarozuviProcessor::loadPresetFile (const juce::String& path, int slot)

@@ -138,4 +138,10 @@ void VerazOrezarozuviProcessor::setStateInformation (const void* data, int sizeI
                 record.value = TavrikBandEdges::clampToBinRange (record.value, binLow, binHigh);
         }
     }
+
+    // The edges are restored as they were written, but a chunk that crosses
+    // them (edited, or mixing present and missing edges) must not give
+    // overlapping bands.
+    for (auto* set : { parameterSetA.get(), parameterSetB.get() })
+        TavrikBandEdges::order (set->params.data(), set->params.size());
 }

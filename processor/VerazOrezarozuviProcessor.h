@@ -102,8 +102,9 @@ public:
 
     // Preset files (slot 0: set A and its snapshot; any other slot: set B).
     // loadPresetFile reads the preset at an absolute path into the set (values
-    // limited to their ranges, band edges from hertz) and then refreshes the
-    // set's snapshot, also when the file cannot be read. savePresetFile
+    // limited to their ranges, band edges from hertz and put in ascending
+    // order, as a restored state's are) and then refreshes the set's
+    // snapshot, also when the file cannot be read. savePresetFile
     // refreshes the active set's snapshot and writes the active set to path,
     // replacing an existing file only once the new one is completely written;
     // it returns whether the file was written. setPresetParameter copies a

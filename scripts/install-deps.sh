@@ -15,6 +15,8 @@ packages=(
     libxtst-dev
     # the FFT behind the spectral engine
     libfftw3-dev
+    # the user manual's PDF (groff's own PDF output)
+    groff
     # tests and benchmarks
     googletest libgtest-dev libbenchmark-dev
     # headless display for GUI tests, its window list (xwininfo, for the

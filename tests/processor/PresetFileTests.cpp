@@ -129,9 +129,11 @@ TEST (PresetFiles, LoadingLimitsEveryValue)
 
     // 10 Hz is 0.4649 bins, below the lowest displayed bin.
     EXPECT_NEAR (binsOf (10.0f, 2048, 44100.0), 0.4649f, 1e-4f);
+    // Each edge is limited to the displayed bins (10 Hz and -5 Hz to the
+    // lowest, 1e39 Hz to the highest), and the three are then put in order.
     EXPECT_EQ (value (a, ABparameters::band1), (float) p.binLow);
-    EXPECT_EQ (value (a, ABparameters::band2), (float) p.binHigh);
-    EXPECT_EQ (value (a, ABparameters::band3), (float) p.binLow);
+    EXPECT_EQ (value (a, ABparameters::band2), (float) p.binLow);
+    EXPECT_EQ (value (a, ABparameters::band3), (float) p.binHigh);
 
     for (const auto& r : a.params)
         EXPECT_FALSE (std::isnan (r.value)) << r.name;
@@ -273,6 +275,58 @@ TEST (PresetFiles, SnapshotLoadTouchesOnlyTheSnapshot)
     for (size_t s = 0; s < 2; ++s)
         for (size_t i = 0; i < snapshotBefore[s].size(); ++i)
             EXPECT_EQ (p.presetSnapshot[s][i].value, snapshotBefore[s][i].value);
+}
+
+// Whatever order a file holds the band edges in, or whichever of them it
+// holds, the set (and the snapshot read from the same file) ends with the
+// three in ascending order, each value as it was read.
+TEST (PresetFiles, CrossedBandEdgesAreOrdered)
+{
+    const float b198 = binsOf (198.0f, 2048, 44100.0), b1014 = binsOf (1014.0f, 2048, 44100.0),
+                b4057 = binsOf (4057.0f, 2048, 44100.0), b8000 = binsOf (8000.0f, 2048, 44100.0),
+                b20 = binsOf (20.0f, 2048, 44100.0);
+    ASSERT_LT (b20, 1.8594f);
+
+    VerazOrezarozuviProcessor defaults;
+    const float d1 = value (*defaults.parameterSetA, ABparameters::band1);
+    const float d2 = value (*defaults.parameterSetA, ABparameters::band2);
+    const float d3 = value (*defaults.parameterSetA, ABparameters::band3);
+
+    const struct { const char* attributes; float band1, band2, band3; } cases[] = {
+        { "Band1=\"4057.0\" Band2=\"1014.0\" Band3=\"198.0\"", b198, b1014, b4057 },
+        { "Band1=\"1014.0\" Band2=\"198.0\" Band3=\"4057.0\"", b198, b1014, b4057 },
+        { "Band1=\"198.0\" Band2=\"4057.0\" Band3=\"1014.0\"", b198, b1014, b4057 },
+        { "Band1=\"198.0\" Band2=\"198.0\" Band3=\"198.0\"", b198, b198, b198 },
+        // One edge over the set's other two (the defaults).
+        { "Band1=\"8000.0\"", d2, d3, b8000 },
+        { "Band3=\"20.0\"", (float) defaults.binLow, d1, d2 },
+        // Already in order: as before.
+        { "Band1=\"198.0\" Band2=\"1014.0\" Band3=\"4057.0\"", b198, b1014, b4057 },
+    };
+
+    ScratchFolder scratch;
+    const auto file = scratch.file ("Crossed.xml");
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.attributes);
+        writeBytes (file, presetText (c.attributes));
+
+        VerazOrezarozuviProcessor p;
+        p.loadPresetFile (file.getFullPathName(), 1);
+        EXPECT_EQ (value (*p.parameterSetB, ABparameters::band1), c.band1);
+        EXPECT_EQ (value (*p.parameterSetB, ABparameters::band2), c.band2);
+        EXPECT_EQ (value (*p.parameterSetB, ABparameters::band3), c.band3);
+        expectSnapshotEqualsSet (p, 1);
+
+        // The snapshot read alone from the file agrees with a set loaded from it.
+        VerazOrezarozuviProcessor q;
+        q.updatePresetParameters (file.getFullPathName(), 0);
+        EXPECT_EQ (q.presetSnapshot[0][ABparameters::band1].value, c.band1);
+        EXPECT_EQ (q.presetSnapshot[0][ABparameters::band2].value, c.band2);
+        EXPECT_EQ (q.presetSnapshot[0][ABparameters::band3].value, c.band3);
+        EXPECT_EQ (value (*q.parameterSetA, ABparameters::band1), d1);
+    }
 }
 
 // None of these is a preset: the set keeps every value and the snapshot is

@@ -275,19 +275,55 @@ TEST (StateChunk, MissingBandEdgeIsPulledIntoTheBinRangePresentOneIsNot)
     a[ABparameters::band1].value = 0.5f;     // missing, below the range
     a[ABparameters::band2].value = 1.0f;     // missing, below the range
     a[ABparameters::band3].value = 5000.0f;  // missing, above the range
-    b[ABparameters::band1].value = 100.0f;   // missing, inside: unchanged
+    b[ABparameters::band1].value = 200.0f;   // present below the range: stored as written
     b[ABparameters::band2].value = fnan;     // missing, undefined: the lowest bin
-    b[ABparameters::band3].value = 200.0f;   // present below the range: stored as written
+    b[ABparameters::band3].value = 100.0f;   // missing, inside: unchanged
 
-    restore (p, chunkWithAttributes ("Band3B=\"0.50\" DenoiseA=\"9.00\""));
+    restore (p, chunkWithAttributes ("Band1B=\"0.50\" DenoiseA=\"9.00\""));
 
     EXPECT_EQ (a[ABparameters::band1].value, low);
     EXPECT_EQ (a[ABparameters::band2].value, low);
     EXPECT_EQ (a[ABparameters::band3].value, high);
-    EXPECT_EQ (b[ABparameters::band1].value, 100.0f);
+    EXPECT_EQ (b[ABparameters::band1].value, 0.5f);
     EXPECT_EQ (b[ABparameters::band2].value, low);
-    EXPECT_EQ (b[ABparameters::band3].value, 0.5f);
+    EXPECT_EQ (b[ABparameters::band3].value, 100.0f);
     EXPECT_EQ (a[ABparameters::denoise].value, 9.0f); // above the maximum 2: not limited
+}
+
+// A chunk whose band edges cross restores them in ascending order, in both
+// sets, each value as it was written (present ones unlimited, missing ones
+// pulled into the bin range first).
+TEST (StateChunk, CrossedBandEdgesAreRestoredInOrder)
+{
+    VerazOrezarozuviProcessor p;
+    auto& a = p.parameterSetA->params;
+    auto& b = p.parameterSetB->params;
+    const auto high = (float) p.binHigh;
+    b[ABparameters::band1].value = 20.0f;     // missing, inside: unchanged
+    b[ABparameters::band2].value = 5000.0f;   // missing, above the range: the highest bin
+
+    restore (p, chunkWithAttributes ("Band1A=\"300.00\" Band2A=\"20.50\" Band3A=\"100.25\" "
+                                     "Band3B=\"0.50\""));
+
+    EXPECT_EQ (a[ABparameters::band1].value, 20.5f);
+    EXPECT_EQ (a[ABparameters::band2].value, 100.25f);
+    EXPECT_EQ (a[ABparameters::band3].value, 300.0f);
+    EXPECT_EQ (b[ABparameters::band1].value, 0.5f);
+    EXPECT_EQ (b[ABparameters::band2].value, 20.0f);
+    EXPECT_EQ (b[ABparameters::band3].value, high);
+
+    // Edges in order are restored where they were.
+    VerazOrezarozuviProcessor q;
+    makeDistinctive (q);
+    VerazOrezarozuviProcessor r;
+    const auto chunk = stateOf (q);
+    r.setStateInformation (chunk.getData(), (int) chunk.getSize());
+
+    for (const int edge : { (int) ABparameters::band1, (int) ABparameters::band2, (int) ABparameters::band3 })
+    {
+        EXPECT_EQ (r.parameterSetA->params[(size_t) edge].value, q.parameterSetA->params[(size_t) edge].value);
+        EXPECT_EQ (r.parameterSetB->params[(size_t) edge].value, q.parameterSetB->params[(size_t) edge].value);
+    }
 }
 
 TEST (StateChunk, NumbersAsWrittenAndRead)
@@ -349,7 +385,7 @@ TEST (StateChunk, NonFiniteAndHugeValues)
 {
     VerazOrezarozuviProcessor p;
     p.parameterSetA->params[ABparameters::denoise].value = fnan;
-    p.parameterSetA->params[ABparameters::band2].value = fnan;
+    p.parameterSetA->params[ABparameters::band1].value = fnan;
     p.parameterSetB->params[ABparameters::dereverb].value = finf;
     p.outputGainParam->value = -finf;
     p.abSelect = fnan;
@@ -366,7 +402,7 @@ TEST (StateChunk, NonFiniteAndHugeValues)
     q.setStateInformation (chunk.getData(), (int) chunk.getSize());
     EXPECT_EQ (q.abSelect, 0.0f);
     EXPECT_EQ (q.parameterSetA->params[ABparameters::denoise].value, 0.0f);
-    EXPECT_EQ (q.parameterSetA->params[ABparameters::band2].value, 0.0f); // present: as read
+    EXPECT_EQ (q.parameterSetA->params[ABparameters::band1].value, 0.0f); // present: as read
     EXPECT_EQ (q.parameterSetB->params[ABparameters::dereverb].value, 0.0f);
     EXPECT_EQ (q.outputGainParam->value, 0.0f);
 

@@ -56,19 +56,15 @@ inline std::string readDisplayNumber (int fd)
 
     return number;
 }
-} // namespace privateDisplay
-
-inline void startPrivateDisplayIfAsked()
+// Starts Xvfb on display `number`; the display number it then accepts
+// clients on, or an empty string when that number was taken or the server
+// could not start.
+inline std::string startServer (int number)
 {
-    const char* asked = std::getenv ("TAVRIK_PRIVATE_DISPLAY");
-
-    if (asked == nullptr || std::strcmp (asked, "1") != 0 || privateDisplay::serverProcess() > 0)
-        return;
-
     int ready[2];
 
     if (pipe (ready) != 0)
-        return;
+        return {};
 
     const pid_t pid = fork();
 
@@ -85,9 +81,10 @@ inline void startPrivateDisplayIfAsked()
             dup2 (devNull, STDERR_FILENO);
         }
 
+        const auto display = ":" + std::to_string (number);
         const auto fd = std::to_string (ready[1]);
-        execlp ("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                static_cast<char*> (nullptr));
+        execlp ("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                "-nolisten", "tcp", static_cast<char*> (nullptr));
         _exit (127);
     }
 
@@ -96,20 +93,42 @@ inline void startPrivateDisplayIfAsked()
     if (pid < 0)
     {
         close (ready[0]);
-        return;
+        return {};
     }
 
-    privateDisplay::serverProcess() = pid;
-    const auto number = privateDisplay::readDisplayNumber (ready[0]);
+    serverProcess() = pid;
+    const auto accepted = readDisplayNumber (ready[0]);
     close (ready[0]);
 
-    if (number.empty())
-    {
-        privateDisplay::endServer();
-        return;
-    }
+    if (accepted.empty())
+        endServer();
 
-    setenv ("DISPLAY", (":" + number).c_str(), 1);
-    std::atexit (privateDisplay::endServer);
+    return accepted;
+}
+} // namespace privateDisplay
+
+inline void startPrivateDisplayIfAsked()
+{
+    const char* asked = std::getenv ("TAVRIK_PRIVATE_DISPLAY");
+
+    if (asked == nullptr || std::strcmp (asked, "1") != 0 || privateDisplay::serverProcess() > 0)
+        return;
+
+    // Numbers well away from :0 (where a program without DISPLAY looks for a
+    // server, which the headless tests rely on finding empty) and from the
+    // :99 downwards that xvfb-run takes; spread by process so that parallel
+    // tests rarely collide, and a taken number just moves on to the next.
+    for (int attempt = 0; attempt < 32; ++attempt)
+    {
+        const int number = 200 + (static_cast<int> (getpid()) + attempt * 97) % 3000;
+        const auto accepted = privateDisplay::startServer (number);
+
+        if (! accepted.empty())
+        {
+            setenv ("DISPLAY", (":" + accepted).c_str(), 1);
+            std::atexit (privateDisplay::endServer);
+            return;
+        }
+    }
 }
 } // namespace tavrik::testing

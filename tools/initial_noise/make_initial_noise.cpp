@@ -2,18 +2,16 @@
 // 1024, 2048, 4096 and 8192 the file noise_<N>.dat holds N/2 + 1 raw
 // little-endian doubles, bin 0 first.
 //
-// Each value is the power that the analysis sees in one bin for steady white
-// noise at the level below: the unscaled FFT of a Hamming-windowed frame of
-// white noise with per-sample RMS s has an expected power of
-// s^2 * sum(w[i]^2) in every bin, so the files scale with N like the analysis
-// does. The level is a compromise (see README.md, "Initial noise spectra"):
-// the noise estimate falls to a recording's real floor within a fraction of a
-// second but climbs only slowly, so the start value sits near the top of the
-// noise floors met in practice rather than at the bottom.
+// The values come from InitialNoiseSpectrum.h (shippedShape): per bin, the
+// power that the analysis sees for steady white noise at the level of the
+// shape's curve at that bin's frequency, so the files scale with N like the
+// analysis does and are positive in every bin. Why that curve: README.md,
+// "Initial noise spectra".
 //
 // Usage: tavrik_make_initial_noise <output folder>
 
-#include <cmath>
+#include "InitialNoiseSpectrum.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -21,23 +19,6 @@
 
 namespace
 {
-constexpr double noiseFloorDbfs = -45.0;
-
-// The analysis window of the STFT channel: symmetric Hamming.
-double windowEnergy (int N)
-{
-    const double pi = 3.141592653589793;
-    double sum = 0.0;
-
-    for (int i = 0; i < N; ++i)
-    {
-        const double w = 0.54 - 0.46 * std::cos (2.0 * pi * i / (N - 1));
-        sum += w * w;
-    }
-
-    return sum;
-}
-
 bool writeSpectrum (const std::string& folder, int N)
 {
     const std::string path = folder + "/noise_" + std::to_string (N) + ".dat";
@@ -49,21 +30,20 @@ bool writeSpectrum (const std::string& folder, int N)
         return false;
     }
 
-    const double rms = std::pow (10.0, noiseFloorDbfs / 20.0);
-    const double power = rms * rms * windowEnergy (N);
-
-    std::uint64_t bits = 0;
-    std::memcpy (&bits, &power, sizeof bits);
-
-    unsigned char bytes[8];
-
-    for (int b = 0; b < 8; ++b)
-        bytes[b] = (unsigned char) ((bits >> (8 * b)) & 0xffu);
-
     bool ok = true;
 
-    for (int k = 0; k < N / 2 + 1 && ok; ++k)
-        ok = std::fwrite (bytes, 1, sizeof bytes, file) == sizeof bytes;
+    for (double power : tavrik_initial_noise::initialNoiseSpectrum (tavrik_initial_noise::shippedShape(), N))
+    {
+        std::uint64_t bits = 0;
+        std::memcpy (&bits, &power, sizeof bits);
+
+        unsigned char bytes[8];
+
+        for (int b = 0; b < 8; ++b)
+            bytes[b] = (unsigned char) ((bits >> (8 * b)) & 0xffu);
+
+        ok = ok && std::fwrite (bytes, 1, sizeof bytes, file) == sizeof bytes;
+    }
 
     return std::fclose (file) == 0 && ok;
 }
