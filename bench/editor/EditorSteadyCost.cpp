@@ -16,11 +16,18 @@
 // - background_paints: how often the window's own background was drawn (each
 //   repaint of a control that is not opaque draws the part of the background
 //   behind it).
+//
+// And, to tell where that cost lies, one tick of each timer on its own with
+// the repaint it asks for drawn into the window at once (tick:0 the spectrum
+// display, 33 ms; tick:1 the window's refresh, 100 ms), with
+// percent_of_core = the tick's time at its rate, and background_paints per
+// tick.
 
 #include "EditorBenchProcessor.h"
 #include "TavrikMessageLoop.h"
 #include "TavrikPlayingHost.h"
 
+#include "PsdGraph.h"
 #include "VerazOrezarozuviProcessorEditor.h"
 
 #include <benchmark/benchmark.h>
@@ -126,7 +133,56 @@ void openWindowSteadyCost (benchmark::State& state)
 
     window.removeFromDesktop();
 }
+
+void oneTickAndItsRepaint (benchmark::State& state)
+{
+    auto& processor = tavrik::bench::fedProcessor();
+    const bool refreshTick = state.range (0) != 0;
+
+    CountedWindow window (&processor);
+    tavrik::testing::PlayingHost host (processor);
+    window.setTopLeftPosition (40, 40);
+    window.addToDesktop (0);
+    window.setVisible (true);
+    runHostLoop (0.5);
+
+    // Only the tick under test runs: the loop is not stepped in between.
+    window.stopTimer();
+    window.psdGraph->stopTimer();
+    auto* peer = window.getPeer();
+    double seconds = 0.0;
+    window.resetCounts();
+
+    for (auto _ : state)
+    {
+        // The processor plays on between ticks, so that each tick finds new
+        // levels and spectra to show, as it does in a window that is open.
+        // The display's answer to the last drawing is read first: the
+        // window draws again only once the display has taken the last one.
+        state.PauseTiming();
+        host.waitForBlocks (1, [] (int milliseconds) { runHostLoop (milliseconds * 1.0e-3); });
+        const auto start = wallSeconds();
+        state.ResumeTiming();
+
+        if (refreshTick)
+            window.timerCallback();
+        else
+            window.psdGraph->timerCallback();
+
+        if (peer != nullptr)
+            peer->performAnyPendingRepaintsNow();
+
+        seconds += wallSeconds() - start;
+    }
+
+    const auto ticksPerSecond = refreshTick ? 10.0 : 1000.0 / PsdGraph::refreshIntervalMs;
+    state.counters["percent_of_core"] = 100.0 * ticksPerSecond * seconds / (double) state.iterations();
+    state.counters["background_paints"] = window.backgroundPaints / (double) state.iterations();
+    state.SetLabel (refreshTick ? "the window's refresh, 10 per second" : "the spectrum display, 30 per second");
+    window.removeFromDesktop();
+}
 } // namespace
 
+BENCHMARK (oneTickAndItsRepaint)->Arg (0)->Arg (1)->ArgName ("tick")->Iterations (200)->Unit (benchmark::kMillisecond);
 BENCHMARK (openWindowSteadyCost)->Arg (0)->Arg (1)->ArgName ("wide")->UseManualTime()->Iterations (3)
     ->Unit (benchmark::kMillisecond);
