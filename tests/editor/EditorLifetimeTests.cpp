@@ -11,6 +11,7 @@
 #include "EditorTestSupport.h"
 #include "TavrikMessageLoop.h"
 #include "TavrikPlayingHost.h"
+#include "TavrikWindowLifetime.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,6 @@ using tavrik::testing::runMessageLoopFor;
 namespace
 {
 using Editor = VerazOrezarozuviProcessorEditor;
-
-struct Preparation { double rate; int blockSize; };
-
-// The rates and buffer sizes a user switches between: every hop size of the
-// processor, block sizes above and below the hop.
-constexpr Preparation preparations[] = {
-    { 44100.0, 512 }, { 96000.0, 1024 }, { 48000.0, 256 }, { 192000.0, 2048 }, { 22050.0, 128 }, { 88200.0, 480 },
-};
 
 // A window of the processor on the desktop, as a host shows it.
 std::unique_ptr<Editor> openOnDesktop (VerazOrezarozuviProcessor& p, int x = 40)
@@ -91,47 +84,10 @@ const LeftOpen leftOpen[] = {
 TEST (EditorLifetime, OpensAndClosesHundredsOfTimesWhileAudioPlaysAndTheHostPreparesAgain)
 {
     auto p = makeProcessor();
-    int preparation = 0;
     PlayingHost host (*p);
-    host.prepareAgain (preparations[0].rate, preparations[0].blockSize);
+    host.prepareAgain (44100.0, 512);
 
-    constexpr int openings = 300;
-
-    for (int i = 0; i < openings; ++i)
-    {
-        SCOPED_TRACE (i);
-
-        // Between windows, the host changes its rate every few openings.
-        if (i % 7 == 3)
-        {
-            preparation = (preparation + 1) % (int) std::size (preparations);
-            host.prepareAgain (preparations[preparation].rate, preparations[preparation].blockSize);
-        }
-
-        auto window = openOnDesktop (*p, 40 + i % 50);
-        ASSERT_NE (window, nullptr);
-
-        // Open for no time at all up to a few refresh ticks, so that the
-        // window closes at every point of its timers' cycles.
-        runMessageLoopFor ((i * 37) % 180);
-
-        // ... and sometimes the rate changes while it is open.
-        if (i % 11 == 5)
-        {
-            preparation = (preparation + 1) % (int) std::size (preparations);
-            host.prepareAgain (preparations[preparation].rate, preparations[preparation].blockSize);
-            runMessageLoopFor (120);
-        }
-
-        window.reset();
-        ASSERT_EQ (p->getActiveEditor(), nullptr);
-    }
-
-    // The processor plays on after the last window has gone.
-    const int blocksAfterLastWindow = host.blocksPlayed();
-    runMessageLoopFor (200);
-    EXPECT_GT (host.blocksPlayed(), blocksAfterLastWindow);
-    EXPECT_TRUE (host.everySampleFinite());
+    tavrik::testing::openAndCloseWindowsWhilePlaying (*p, host, 300, runMessageLoopFor);
 }
 
 // Closed with each of the things a user can leave open, again and again while

@@ -15,6 +15,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <iterator>
 
 namespace tavrik::testing
 {
@@ -43,6 +44,21 @@ public:
         processor.releaseResources();
         processor.setRateAndBufferSizeDetails (rate, blockSize);
         processor.prepareToPlay (rate, blockSize);
+    }
+
+    // The same at the next of the rates and buffer sizes a user switches
+    // between (every hop size of the plug-in, with block sizes above and
+    // below the hop), from 96 kHz on, round and round.
+    void prepareAtTheNextRate()
+    {
+        struct Preparation { double rate; int blockSize; };
+
+        static constexpr Preparation preparations[] = {
+            { 44100.0, 512 }, { 96000.0, 1024 }, { 48000.0, 256 }, { 192000.0, 2048 }, { 22050.0, 128 }, { 88200.0, 480 },
+        };
+
+        preparation = (preparation + 1) % std::size (preparations);
+        prepareAgain (preparations[preparation].rate, preparations[preparation].blockSize);
     }
 
     // The mean power of the output samples of both channels in the blocks
@@ -133,6 +149,7 @@ private:
     }
 
     juce::AudioProcessor& processor;
+    size_t preparation = 0;
     std::atomic<int> blocks { 0 };
     std::atomic<bool> finite { true };
     std::array<std::atomic<float>, 8192> powers {};
