@@ -10,6 +10,9 @@ packages=(
     # JUCE's Linux GUI, audio and font dependencies
     libasound2-dev libx11-dev libxext-dev libxinerama-dev libxrandr-dev libxcursor-dev
     libxcomposite-dev libfreetype-dev libfontconfig1-dev libgl-dev
+    # the X server's test extension: the hosting tests move the display's real
+    # pointer over a hosted plug-in's window
+    libxtst-dev
     # the FFT behind the spectral engine
     libfftw3-dev
     # the user manual's PDF (groff's own PDF output)

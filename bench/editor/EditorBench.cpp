@@ -13,6 +13,7 @@
 // temporary home folder, so the preset folder the window sets up never
 // touches the user's own; run it under xvfb-run where there is no display.
 
+#include "EditorBenchProcessor.h"
 #include "FedProcessor.h"
 #include "TavrikBareDisplay.h"
 #include "TemporaryHome.h"
@@ -29,7 +30,15 @@ namespace
 // Made by main before any benchmark runs (and destroyed while the framework
 // is still up).
 VerazOrezarozuviProcessor* fed = nullptr;
+} // namespace
 
+VerazOrezarozuviProcessor& tavrik::bench::fedProcessor()
+{
+    return *fed;
+}
+
+namespace
+{
 std::unique_ptr<VerazOrezarozuviProcessorEditor> openWindow()
 {
     return std::unique_ptr<VerazOrezarozuviProcessorEditor> (

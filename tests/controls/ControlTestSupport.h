@@ -3,6 +3,7 @@
 // Rendering and pixel probes for the controls tests.
 
 #include "SyntheticArtwork.h"
+#include "TavrikMessageLoop.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <gtest/gtest.h>
@@ -11,38 +12,8 @@
 #include <ostream>
 #include <string>
 
-namespace juce
-{
-// The framework's own step of its message loop (juce_events): dispatches one
-// pending message, or returns false when none is waiting.
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
-
 namespace tavrik::testing
 {
-// Runs the message loop, so that asynchronous work (button clicks triggered
-// by keys or triggerClick, modal callbacks, deletions) happens: every message
-// already waiting is dispatched, and whatever those post in turn, however
-// long that takes; then the loop keeps running until `milliseconds` have
-// passed. A plug-in build permits no modal loops, so the test steps the
-// loop itself.
-inline void runMessageLoopFor (int milliseconds)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
-
-    for (;;)
-    {
-        for (int i = 0; i < 10000 && juce::dispatchNextMessageOnSystemQueue (true); ++i)
-        {
-        }
-
-        if (juce::Time::getMillisecondCounter() >= end)
-            return;
-
-        juce::Thread::sleep (1);
-    }
-}
-
 // The component painted on its own into an ARGB image of its size
 // (transparent where it draws nothing), without a window.
 inline juce::Image render (juce::Component& c)

@@ -5,19 +5,20 @@
 // works with any plug-in format.
 
 #include "HostParameterNames.h"
+#include "TavrikPlayingHost.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <memory>
 
 namespace tavrik::hosting
 {
 using tavrik::testing::hostParameterNames;
+using tavrik::testing::PlayingHost;
 
 // The plug-in that `fileOrIdentifier` names, as the format describes it: exactly one.
 inline juce::PluginDescription describePlugin (juce::AudioPluginFormat& format, const juce::String& fileOrIdentifier)
@@ -108,51 +109,6 @@ inline juce::AudioBuffer<float> play (juce::AudioPluginInstance& plugin, double 
     return output;
 }
 
-// A host's audio thread: plays a stereo tone through the plug-in block by
-// block, at about the pace of real time, until it is destroyed.
-class AudioThread final : private juce::Thread
-{
-public:
-    AudioThread (juce::AudioPluginInstance& p, double sampleRate, int samplesPerBlock)
-        : juce::Thread ("host audio"), plugin (p), rate (sampleRate), blockSize (samplesPerBlock)
-    {
-        startThread (juce::Thread::Priority::high);
-    }
-
-    ~AudioThread() override { stopThread (10000); }
-
-    int blocksPlayed() const noexcept       { return blocks.load(); }
-    bool everySampleFinite() const noexcept { return finite.load(); }
-
-private:
-    void run() override
-    {
-        juce::AudioBuffer<float> block (2, blockSize);
-        juce::MidiBuffer midi;
-        const int blockMilliseconds = juce::jmax (1, (int) (1000.0 * blockSize / rate));
-
-        for (juce::int64 start = 0; ! threadShouldExit(); start += blockSize)
-        {
-            fillTone (block, start, rate);
-            plugin.processBlock (block, midi);
-
-            for (int ch = 0; ch < 2; ++ch)
-                for (int i = 0; i < blockSize; ++i)
-                    if (! std::isfinite (block.getSample (ch, i)))
-                        finite = false;
-
-            ++blocks;
-            wait (blockMilliseconds);
-        }
-    }
-
-    juce::AudioPluginInstance& plugin;
-    const double rate;
-    const int blockSize;
-    std::atomic<int> blocks { 0 };
-    std::atomic<bool> finite { true };
-};
-
 // Runs the host's message loop for about `milliseconds`.
 inline void runMessages (int milliseconds)
 {
@@ -174,7 +130,7 @@ inline void openWindowWhilePlaying (juce::AudioPluginInstance* plugin, double ra
     ASSERT_TRUE (plugin->hasEditor());
 
     {
-        AudioThread audio (*plugin, rate, blockSize);
+        PlayingHost audio (*plugin);
 
         std::unique_ptr<juce::AudioProcessorEditor> window (plugin->createEditorIfNeeded());
         ASSERT_NE (window, nullptr);

@@ -1,6 +1,11 @@
 #include "WindowStates.h"
 
 #include "FedProcessor.h"
+#include "TavrikMessageLoop.h"
+#include "TavrikMouseStage.h"
+
+#include "EditorControls.h"
+#include "VerazOrezarozuviProcessorEditor.h"
 
 namespace tavrik::windowpicture
 {
@@ -77,6 +82,70 @@ void dualModes (VerazOrezarozuviProcessor& p)
     hostWrite (p, ABparameters::denoiseMode, 1.0f);
     hostWrite (p, ABparameters::dereverbMode, 1.0f);
 }
+
+using Editor = VerazOrezarozuviProcessorEditor;
+using tavrik::testing::MouseStage;
+
+// Drags with the left button held from `from` to `to` (both in the window's
+// coordinates) in even steps, as a hand moves, and keeps the button down.
+void dragInWindow (Editor& e, MouseStage& stage, juce::Point<int> from, juce::Point<int> to)
+{
+    stage.pressAt (e, from);
+
+    for (int i = 1; i <= 12; ++i)
+        stage.dragTo (e, from + (to - from) * i / 12);
+
+    tavrik::testing::runMessageLoopFor (20);
+}
+
+juce::Point<int> centreOf (Editor& e, juce::Component& c)
+{
+    return e.getLocalPoint (&c, c.getLocalBounds().getCentre());
+}
+
+void click (MouseStage& stage, juce::Component& c)
+{
+    stage.pressAt (c, c.getLocalBounds().getCentre());
+    stage.release();
+    tavrik::testing::runMessageLoopFor (50);
+}
+
+// The middle grip held after a drag 90 pixels to the left: band 3 widens, its
+// knob and solo switch follow the grip, the range lines of bands 2 and 3
+// take the new widths.
+void dragMiddleGrip (Editor& e, MouseStage& stage)
+{
+    const auto start = centreOf (e, *e.bandEdgeGrips[1]);
+    dragInWindow (e, stage, start, start - juce::Point<int> (90, 0));
+}
+
+// Link switched on, then the range line of band 2 dragged down: all four
+// lines move by the same amount.
+void linkOnAndRangeDragged (Editor& e, MouseStage& stage)
+{
+    click (stage, *e.linkButton);
+
+    auto& range = *e.rangeControls[1];
+    const auto y = (int) range.getPositionOfValue (range.getValue());
+    const auto start = e.getLocalPoint (&range, juce::Point<int> (range.getWidth() / 2, y));
+    dragInWindow (e, stage, start, start + juce::Point<int> (0, 35));
+    stage.release();
+}
+
+// The Denoise knob turned down by dragging: its value bubble opens under it,
+// and the preset button marks the preset as modified.
+void denoiseKnobDragged (Editor& e, MouseStage& stage)
+{
+    const auto start = centreOf (e, *e.denoiseKnob);
+    dragInWindow (e, stage, start, start + juce::Point<int> (0, 60));
+    stage.release();
+}
+
+// A click on the preset button: the presets menu opens under it.
+void presetsMenuOpened (Editor& e, MouseStage& stage)
+{
+    click (stage, *e.presetButton);
+}
 } // namespace
 
 const std::vector<WindowState>& allWindowStates()
@@ -100,6 +169,15 @@ const std::vector<WindowState>& allWindowStates()
               showCurves (p, { ABparameters::dry, ABparameters::wet, ABparameters::diff, ABparameters::noise,
                                ABparameters::reverb });
           } },
+        { "grip-dragged.png", "the middle grip held after a drag to the left: band 3 widens, its controls follow",
+          2, true, {}, dragMiddleGrip },
+        { "link-on.png", "Link on, then band 2's range line dragged down: all four lines move together", 2, true, {},
+          linkOnAndRangeDragged },
+        { "value-bubble.png", "the Denoise knob dragged down: its value bubble open, the preset marked modified", 2,
+          true, {}, denoiseKnobDragged },
+        { "modified-preset.png", "the host has automated Denoise away from the preset: \"Default*\"", 2, false,
+          [] (VerazOrezarozuviProcessor& p) { hostWrite (p, ABparameters::denoise, 0.3f); } },
+        { "presets-menu.png", "the presets menu open under the preset button", 2, false, {}, presetsMenuOpened },
     };
 
     return states;

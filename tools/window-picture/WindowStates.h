@@ -9,6 +9,13 @@
 #include <memory>
 #include <vector>
 
+class VerazOrezarozuviProcessorEditor;
+
+namespace tavrik::testing
+{
+class MouseStage;
+}
+
 namespace tavrik::windowpicture
 {
 struct WindowState
@@ -20,6 +27,11 @@ struct WindowState
 
     // Brings the processor into the state before the window opens.
     std::function<void (VerazOrezarozuviProcessor&)> prepare;
+
+    // What a user does in the open window before the picture is taken, with
+    // the real mouse (the window sits on a stage on the desktop for it). The
+    // picture then also shows the menus that the window has opened.
+    std::function<void (VerazOrezarozuviProcessorEditor&, tavrik::testing::MouseStage&)> interact = nullptr;
 };
 
 // Every state, in the order the pictures are written.

@@ -6,7 +6,11 @@
 //
 // Each picture is the window as its user sees it once it has opened and
 // taken its first refresh (the spectrum display's and the window's own), at
-// 732 x 580, or 894 x 580 with the advanced panel open; --scale N magnifies
+// 732 x 580, or 894 x 580 with the advanced panel open. For the states in
+// which a user works in the window (a grip or a knob dragged, a menu opened)
+// the window sits on the desktop and takes real mouse events through its
+// window peer first, and the picture also shows the menu windows that it
+// opened over it. --scale N magnifies
 // every pixel into an N x N block. The program runs with a temporary home
 // folder, so the preset folder that the window sets up never touches the
 // user's own. The artwork is the build's: the program's folder holds a copy
@@ -16,6 +20,9 @@
 
 #include "PictureFiles.h"
 #include "TavrikBareDisplay.h"
+#include "TavrikMessageLoop.h"
+#include "TavrikMouseStage.h"
+#include "TavrikPrivateDisplay.h"
 #include "TemporaryHome.h"
 #include "WindowStates.h"
 
@@ -31,9 +38,38 @@ using namespace tavrik::windowpicture;
 
 constexpr int narrowWidth = 732, wideWidth = 894, windowHeight = 580;
 
+// The window's first refresh: the spectrum display's and the window's own.
+void refresh (VerazOrezarozuviProcessorEditor& editor)
+{
+    if (editor.psdGraph != nullptr)
+        editor.psdGraph->timerCallback();
+
+    editor.timerCallback();
+}
+
+// Draws over the picture of the window every other window on the desktop
+// (the menus the window opened, with their shadows), where the screen shows
+// it relative to the window.
+void drawOpenMenus (juce::Image& picture, juce::Component& window, const juce::Component& stage)
+{
+    juce::Graphics g (picture);
+    auto& desktop = juce::Desktop::getInstance();
+
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+    {
+        auto* other = desktop.getComponent (i);
+
+        if (other == nullptr || other == &stage || ! other->isVisible())
+            continue;
+
+        const auto at = other->getScreenPosition() - window.getScreenPosition();
+        g.drawImageAt (other->createComponentSnapshot (other->getLocalBounds(), true, 1.0f), at.x, at.y);
+    }
+}
+
 // The window of the processor after its first refresh, or an invalid image
 // when the processor makes no window of this kind.
-juce::Image pictureOfWindow (VerazOrezarozuviProcessor& processor)
+juce::Image pictureOfWindow (VerazOrezarozuviProcessor& processor, const WindowState& state)
 {
     std::unique_ptr<juce::AudioProcessorEditor> window (processor.createEditorIfNeeded());
     auto* editor = dynamic_cast<VerazOrezarozuviProcessorEditor*> (window.get());
@@ -41,18 +77,35 @@ juce::Image pictureOfWindow (VerazOrezarozuviProcessor& processor)
     if (editor == nullptr)
         return {};
 
-    if (editor->psdGraph != nullptr)
-        editor->psdGraph->timerCallback();
+    if (state.interact == nullptr)
+    {
+        refresh (*editor);
+        return editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
+    }
 
-    editor->timerCallback();
-    return editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
+    // Destroyed before the window: the stage lets the mouse go and leaves
+    // the desktop first.
+    tavrik::testing::MouseStage stage ({ 40, 40, editor->getWidth(), editor->getHeight() });
+    stage.place (*editor);
+    stage.getWindow().toFront (true);
+    refresh (*editor);
+    tavrik::testing::runMessageLoopFor (50);
+
+    state.interact (*editor, stage);
+
+    refresh (*editor);
+    tavrik::testing::runMessageLoopFor (50);
+
+    auto picture = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
+    drawOpenMenus (picture, *editor, stage.getWindow());
+    return picture;
 }
 
 bool render (const WindowState& state, const juce::File& folder, int scale)
 {
     auto processor = makeProcessor (state);
     const juce::Rectangle<int> expected (processor->advancedWindowOpen ? wideWidth : narrowWidth, windowHeight);
-    const auto picture = pictureOfWindow (*processor);
+    const auto picture = pictureOfWindow (*processor, state);
 
     if (picture.getBounds() != expected)
     {
@@ -109,6 +162,7 @@ int main (int argc, char* argv[])
     if (! home.isValid())
         return 1;
 
+    tavrik::testing::startPrivateDisplayIfAsked();
     tavrik::testing::prepareBareDisplay();
     juce::ScopedJuceInitialiser_GUI juce;
     return run (folder, scale);

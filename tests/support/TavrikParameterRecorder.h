@@ -1,0 +1,70 @@
+#pragma once
+
+// A recorder that sees every host-parameter event of a processor in the order
+// the host would: the plug-in's own processor in the editor tests, or a
+// plug-in loaded through the framework's hosting, whose parameters the host
+// hears of from the plug-in's edit controller on the message thread.
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tavrik_test
+{
+// One event as a host sees it: a value written by the editor, or a gesture
+// begun or ended.
+struct ParameterEvent
+{
+    enum Kind { value, begin, end };
+
+    Kind kind;
+    int index;
+    float newValue = 0.0f;
+
+    bool operator== (const ParameterEvent& other) const
+    {
+        return kind == other.kind && index == other.index && (kind != value || newValue == other.newValue);
+    }
+};
+
+inline std::ostream& operator<< (std::ostream& os, const ParameterEvent& e)
+{
+    const char* kinds[] = { "value", "begin", "end" };
+    return os << kinds[e.kind] << "(" << e.index << (e.kind == ParameterEvent::value ? ", " + std::to_string (e.newValue) : "") << ")";
+}
+
+// Listens to every host parameter of a processor, as a host's wrapper does,
+// and keeps the events in order.
+class ParameterRecorder : private juce::AudioProcessorParameter::Listener
+{
+public:
+    explicit ParameterRecorder (juce::AudioProcessor& p) : processor (p)
+    {
+        for (auto* parameter : processor.getParameters())
+            parameter->addListener (this);
+    }
+
+    ~ParameterRecorder() override
+    {
+        for (auto* parameter : processor.getParameters())
+            parameter->removeListener (this);
+    }
+
+    std::vector<ParameterEvent> events;
+
+private:
+    void parameterValueChanged (int index, float newValue) override
+    {
+        events.push_back ({ ParameterEvent::value, index, newValue });
+    }
+
+    void parameterGestureChanged (int index, bool starting) override
+    {
+        events.push_back ({ starting ? ParameterEvent::begin : ParameterEvent::end, index });
+    }
+
+    juce::AudioProcessor& processor;
+};
+} // namespace tavrik_test
