@@ -1,5 +1,7 @@
 #include "PsdGraph.h"
 
+#include "TavrikBackdrop.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -102,6 +104,8 @@ void PsdGraph::timerCallback()
 
 void PsdGraph::paint (juce::Graphics& g)
 {
+    drawBackdrop (g);
+
     const int width = getWidth();
     const int height = getHeight();
 
@@ -116,6 +120,40 @@ void PsdGraph::paint (juce::Graphics& g)
         g.setColour (curveColours[c]);
         drawCurve (g, rows[c], width, height);
     }
+}
+
+void PsdGraph::moved()
+{
+    backdrop = {};
+}
+
+void PsdGraph::resized()
+{
+    backdrop = {};
+}
+
+// Without a parent nothing lies behind the display to copy: it is
+// transparent then, like any control that draws only its own lines.
+void PsdGraph::parentHierarchyChanged()
+{
+    backdrop = {};
+    setOpaque (getParentComponent() != nullptr);
+}
+
+// The picture is drawn at the scale of the drawing it goes into, so that it
+// is copied pixel for pixel.
+void PsdGraph::drawBackdrop (juce::Graphics& g)
+{
+    const float scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+
+    if (! backdrop.isValid() || scale != backdropScale)
+    {
+        backdrop = TavrikBackdrop::render (*this, scale);
+        backdropScale = scale;
+    }
+
+    if (backdrop.isValid())
+        g.drawImage (backdrop, getLocalBounds().toFloat());
 }
 
 // Point i is a 1 x 1 square at (i, row i); the run that joins it to point

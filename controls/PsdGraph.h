@@ -15,9 +15,14 @@
 // round ((graphHeight - 1) x (10 - L) / 100): +10 dB on row 0, -90 dB on row
 // graphHeight - 1, rows growing downwards.
 //
-// It draws no background and handles no mouse: it lies transparent over the
-// band graph's frame image, and the band controls are its children and paint
-// over the curves.
+// It handles no mouse, and the band controls are its children and paint over
+// the curves. It shows the band graph's frame image behind the curves as if
+// it were transparent, but while it has a parent it is opaque: on each
+// repaint it copies a picture of what lies behind it, drawn once, instead of
+// having the window's background and the frame drawn again under it thirty
+// times a second. That picture is drawn anew when the display moves, changes
+// size or parent, or is drawn at another scale; the artwork behind it is
+// expected not to change otherwise.
 //
 // Threads: both callbacks run on the message thread. The tick reads the
 // processor's set choice, toggles and display arrays without a lock while the
@@ -39,6 +44,9 @@ public:
     ~PsdGraph() override;
 
     void paint (juce::Graphics&) override;
+    void moved() override;
+    void resized() override;
+    void parentHierarchyChanged() override;
 
     // One refresh: reads the toggles of the active set, converts all five
     // curves (visible or not) to rows and asks for a repaint. Allocates
@@ -62,6 +70,12 @@ private:
     double graphHeight = 0.0;
     int fftSize = 0;
 
+    // What lies behind the display, and at how many device pixels per unit;
+    // null until the first paint and after a move, resize or new parent.
+    juce::Image backdrop;
+    float backdropScale = 0.0f;
+
+    void drawBackdrop (juce::Graphics&);
     void drawCurve (juce::Graphics&, const std::vector<double>& curveRows, int width, int height) const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PsdGraph)

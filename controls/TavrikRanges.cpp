@@ -168,12 +168,10 @@ void TavrikRanges::paint (juce::Graphics& g)
     if (w > 0)
         g.fillRect (0, lineY, w, 1);
 
-    // The mask's own rows from the line down, in place; across, the badge's
-    // width of it is stretched over the band.
     const int maskRows = toPixel (hoverMask.getHeight() - fromTop);
 
     if (w > 0 && maskRows > 0 && badgeWidth > 0)
-        g.drawImage (hoverMask, 0, lineY, w, maskRows, 0, lineY, badgeWidth, maskRows);
+        drawMask (g, { 0, lineY, w, maskRows });
 
     const int badgeX = toPixel (w * 0.5 - badgeWidth / 2);
     const int badgeY = toPixel (fromTop - badgeHeight / 2);
@@ -205,4 +203,55 @@ void TavrikRanges::paint (juce::Graphics& g)
                         juce::Justification::bottomRight, true);
         }
     }
+}
+
+// The mask's own rows from the line down, in place; across, the badge's
+// width of it is stretched over the band.
+void TavrikRanges::stretchMask (juce::Graphics& g, juce::Rectangle<int> area) const
+{
+    g.drawImage (hoverMask, area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                 0, area.getY(), badgeWidth, area.getHeight());
+}
+
+// Stretching resamples every pixel of the band below the line, and the
+// spectrum display under the control repaints it about thirty times a second
+// with the same band and line. So the stretch is drawn once into an image of
+// its own, by the very same call, and copied pixel for pixel while band and
+// line stay where they are. A copy is exact only at one device pixel per
+// unit; at any other scale the mask is stretched as it is drawn. The
+// renderer's steps across a row depend on where the row is cut off, so in
+// the window the image is drawn cut off where the parent cuts the control
+// off, as a repaint of the parent draws it; a drawing of the control on its
+// own (a snapshot) reaches past the parent and gets the whole stretch.
+void TavrikRanges::drawMask (juce::Graphics& g, juce::Rectangle<int> area)
+{
+    if (g.getInternalContext().getPhysicalPixelScaleFactor() != 1.0f)
+    {
+        stretchMask (g, area);
+        return;
+    }
+
+    auto shown = area;
+
+    if (auto* parent = getParentComponent())
+    {
+        const auto inParent = getLocalArea (parent, parent->getLocalBounds());
+
+        if (inParent.contains (g.getClipBounds()))
+            shown = area.getIntersection (inParent);
+    }
+
+    if (area != stretchedMaskArea || shown != stretchedMaskShown || ! stretchedMask.isValid())
+    {
+        stretchedMask = juce::Image (juce::Image::ARGB, area.getWidth(), area.getHeight(), true,
+                                     juce::SoftwareImageType());
+        juce::Graphics cache (stretchedMask);
+        cache.setOrigin (-area.getPosition());
+        cache.reduceClipRegion (shown);
+        stretchMask (cache, area);
+        stretchedMaskArea = area;
+        stretchedMaskShown = shown;
+    }
+
+    g.drawImageAt (stretchedMask, area.getX(), area.getY());
 }

@@ -91,6 +91,15 @@ private:
     int cachedHeight = 0, cachedWidth = 0; // the size at the last paint
     int badgeHeight = 0, badgeWidth = 0;
 
+    // The hover mask as stretched over the band below the line, where, and
+    // the part of it inside the parent: drawn again only when the band or the
+    // line moves.
+    juce::Image stretchedMask;
+    juce::Rectangle<int> stretchedMaskArea, stretchedMaskShown;
+
+    void stretchMask (juce::Graphics&, juce::Rectangle<int> area) const;
+    void drawMask (juce::Graphics&, juce::Rectangle<int> area);
+
 public:
     double rangeSpan = 0.89;        // maximum - minimum; the editor derives its host mapping from it
 

@@ -288,6 +288,67 @@ TEST_F (PsdGraphTest, AllTogglesOffDrawsNothing)
 }
 
 //==============================================================================
+// In a window the display is opaque, so that the window's background and the
+// frame are not drawn again under it on every repaint; it copies what lies
+// behind it instead. What the window shows must be the same as if it were
+// transparent: the parent's drawing and a half-transparent sibling beneath
+// it, where it draws no curve, also after it has moved or changed size.
+TEST_F (PsdGraphTest, InAParentItShowsWhatLiesBehindItAsIfTransparent)
+{
+    struct Backdrop : juce::Component
+    {
+        void paint (juce::Graphics& g) override
+        {
+            g.setGradientFill ({ juce::Colours::darkblue, 0.0f, 0.0f, juce::Colours::orange, 700.0f, 230.0f, false });
+            g.fillAll();
+        }
+    };
+
+    struct Beneath : juce::Component
+    {
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::green.withAlpha (0.5f)); }
+    };
+
+    Backdrop window;
+    Beneath beneath;
+    window.setSize (width + 40, height + 40);
+    window.addAndMakeVisible (beneath);
+    beneath.setBounds (10, 10, 100, 60);
+
+    showOnly ({});
+    auto graph = makeGraph();
+    graph->timerCallback();
+    EXPECT_FALSE (graph->isOpaque()) << "nothing behind it without a parent";
+
+    window.addAndMakeVisible (*graph);
+    EXPECT_TRUE (graph->isOpaque());
+
+    const auto showsWhatLiesBehind = [&]
+    {
+        const auto shown = render (window);
+        graph->setVisible (false);
+        const auto behind = render (window);
+        graph->setVisible (true);
+        return differences (shown, behind).isEmpty();
+    };
+
+    graph->setTopLeftPosition (20, 20);
+    EXPECT_TRUE (showsWhatLiesBehind());
+
+    graph->setTopLeftPosition (30, 5);
+    EXPECT_TRUE (showsWhatLiesBehind()) << "moved";
+
+    graph->setSize (width / 2, height / 2);
+    EXPECT_TRUE (showsWhatLiesBehind()) << "resized";
+
+    // The curves are drawn over it.
+    fillCurveAtRow (PsdGraph::dry, 50);
+    showOnly ({ PsdGraph::dry });
+    graph->timerCallback();
+    EXPECT_TRUE (hasColour (render (window), 30 + 100, 5 + 50, yellow));
+}
+
+//==============================================================================
 TEST_F (PsdGraphTest, SilentSpectraDrawNothingAnywhere)
 {
     // The display arrays are all zero until audio has been processed: every

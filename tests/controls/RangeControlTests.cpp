@@ -169,6 +169,52 @@ TEST (RangeControl, NoMaskWhereNoRowsAreLeftBelowTheLine)
     EXPECT_EQ (painting.emptyRectangles(), 0);
 }
 
+// Dragging a grip changes a band's width, a new value moves the line, and
+// the band graph cuts the last band off at its edge: after each, the mask in
+// the parent is that of the band and line as they are now, as a control made
+// that way draws it, never what an earlier paint drew.
+TEST (RangeControl, TheMaskFollowsTheBandAndTheLineAfterTheyChange)
+{
+    struct Change
+    {
+        const char* what;
+        int width;
+        double value;
+        int x; // in a parent 80 wide
+    };
+
+    for (const auto& change : { Change { "narrower band", 40, 0.5, 0 }, Change { "wider band", 75, 0.5, 0 },
+                                Change { "line higher", bandWidth, 0.6, 0 }, Change { "line lower", bandWidth, 0.4, 0 },
+                                Change { "band cut off by the parent", bandWidth, 0.5, 50 } })
+    {
+        juce::Component parent, freshParent;
+        parent.setSize (80, bandHeight);
+        freshParent.setSize (80, bandHeight);
+
+        auto r = makeRange (0.5);
+        parent.addAndMakeVisible (*r);
+        render (parent);
+
+        r->setBounds (change.x, 0, change.width, bandHeight);
+        r->setValue (change.value, juce::dontSendNotification);
+
+        auto fresh = makeRange (change.value, change.width);
+        freshParent.addAndMakeVisible (*fresh);
+        fresh->setTopLeftPosition (change.x, 0);
+
+        EXPECT_TRUE (differences (render (parent), render (freshParent)).isEmpty()) << change.what;
+    }
+
+    // A narrower band no longer shows the wider one's mask: at width 40 the
+    // mask's 10 columns cover x 0 ... 19.
+    auto r = makeRange (0.5);
+    paintOnly (*r);
+    r->setSize (40, bandHeight);
+    const auto image = paintOnly (*r).image;
+    EXPECT_TRUE (hasColour (image, 19, 100, rowColour (100)));
+    EXPECT_TRUE (isClear (image, 25, 100));
+}
+
 TEST (RangeControl, AsksForNoDrawingWithoutArea)
 {
     for (auto size : { juce::Point<int> (0, bandHeight), juce::Point<int> (bandWidth, 0), juce::Point<int> (0, 0),

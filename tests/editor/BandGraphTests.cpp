@@ -382,18 +382,25 @@ TEST (BandGraph, TheDisplayDrawsTheProcessorsArraysAfterARePreparation)
     // Only the dry curve, flat at -50 dB of the display's reference level
     // (a quarter of the FFT size the display opened with): row
     // round (197 x 60 / 100) = 118.
-    setEntry (setA (*p), ABparameters::dry, 1.0f);
-
-    for (const int entry : { ABparameters::wet, ABparameters::diff, ABparameters::noise, ABparameters::reverb })
+    // Around it the display shows what it shows with no curve at all (the
+    // frame behind it and its controls).
+    for (const int entry : { ABparameters::dry, ABparameters::wet, ABparameters::diff, ABparameters::noise,
+                             ABparameters::reverb })
         setEntry (setA (*p), entry, 0.0f);
 
+    editor->psdGraph->timerCallback();
+    const auto noCurve = editor->psdGraph->createComponentSnapshot (editor->psdGraph->getLocalBounds());
+
+    setEntry (setA (*p), ABparameters::dry, 1.0f);
     p->displaySpectra[0].fill (fftSizeAtOpening / 4.0 * std::pow (10.0, -50.0 / 20.0));
     editor->psdGraph->timerCallback();
 
     const auto snapshot = editor->psdGraph->createComponentSnapshot (editor->psdGraph->getLocalBounds());
     EXPECT_EQ (snapshot.getPixelAt (250, 118), juce::Colours::yellow);
-    EXPECT_EQ (snapshot.getPixelAt (250, 117).getAlpha(), 0);
-    EXPECT_EQ (snapshot.getPixelAt (250, 119).getAlpha(), 0);
+    EXPECT_EQ (snapshot.getPixelAt (250, 117), noCurve.getPixelAt (250, 117));
+    EXPECT_EQ (snapshot.getPixelAt (250, 119), noCurve.getPixelAt (250, 119));
+    EXPECT_NE (noCurve.getPixelAt (250, 117), juce::Colours::yellow);
+    EXPECT_NE (noCurve.getPixelAt (250, 119), juce::Colours::yellow);
 }
 
 TEST (BandGraph, UndefinedParametersStillOpenAndPaint)
