@@ -26,11 +26,12 @@ using tavrik_test::ParameterEvent;
 using tavrik_test::ParameterRecorder;
 
 // Where a user aims in the plug-in's window (732 x 580): the middle of the
-// Denoise knob, of the DR (dereverb only) signal-path button and of the A/B
-// switch.
+// Denoise knob, of the DR (dereverb only) signal-path button, of the A/B
+// switch and of the Advanced button.
 const juce::Point<int> denoiseKnob { 284, 407 };
 const juce::Point<int> dereverbOnlyButton { 134, 483 };
 const juce::Point<int> abSwitch { 325, 13 };
+const juce::Point<int> advancedButton { 532, 279 };
 
 constexpr int signalPath = 0, denoise = 3;
 
@@ -201,4 +202,27 @@ TEST_F (HostedWindow, SwitchingAToBPlaysTheOtherSetsSettings)
 
     pointer.clickAt (onScreen (abSwitch));
     EXPECT_NEAR (outputLevelAfterTheChange(), setASound, 1.0);
+}
+
+// The Advanced button opens the panel beside the window: the plug-in asks
+// the host for a wider window, and a host that accepts the resize (as the
+// framework's VST3 host does) shows it 894 wide; a second click closes the
+// panel and the window narrows back. Neither click is a parameter edit.
+TEST_F (HostedWindow, TheAdvancedButtonWidensTheHostsWindowAndNarrowsItBack)
+{
+    ASSERT_EQ (window->getWidth(), 732);
+    ASSERT_EQ (window->getHeight(), 580);
+    host->events.clear();
+
+    pointer.clickAt (onScreen (advancedButton));
+    runMessages (300);
+    EXPECT_EQ (window->getWidth(), 894);
+    EXPECT_EQ (window->getHeight(), 580);
+
+    pointer.clickAt (onScreen (advancedButton));
+    runMessages (300);
+    EXPECT_EQ (window->getWidth(), 732);
+    EXPECT_EQ (window->getHeight(), 580);
+
+    EXPECT_TRUE (host->events.empty()) << host->events.size() << " events, the first " << host->events.front();
 }
