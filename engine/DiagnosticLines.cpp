@@ -100,10 +100,17 @@ DiagnosticLines::Subscription::Subscription()
 {
     const std::lock_guard<std::mutex> lock (lifecycleMutex);
 
-    if (subscribers++ > 0)
+    if (subscribers > 0)
+    {
+        ++subscribers;
         return;
+    }
 
+    // Counted only once the writer exists, so that a failed allocation
+    // leaves no subscription behind that would keep the writer from ever
+    // starting again.
     writer = new Writer();
+    ++subscribers;
 
     try
     {
@@ -138,10 +145,13 @@ DiagnosticLines::Subscription::~Subscription()
         }
 
         finished->wake.notify_one();
-        finished->thread.join();
+        finished->thread.join(); // its last pass writes what the last hops counted
+    }
+    else
+    {
+        writeCountedLines();
     }
 
     delete finished;
-    writeCountedLines();
 }
 } // namespace tavrik::engine
