@@ -419,11 +419,15 @@ void VerazOrezarozuviProcessor::updateDisplayCurve (int curve, double* magnitude
         displayScratch[k] *= displaySoloMask[k];
         displayScratch[k] *= newWeight;
         previous[k] *= displaySmoothing;
-        current[k] = displayScratch[k] + previous[k];
 
-        if (! std::isfinite (current[k]))
-            current[k] = std::isfinite (displayScratch[k]) ? displayScratch[k] : 0.0;
+        // Repaired before it is stored: the display reads these points from
+        // the message thread and must never catch an undefined one.
+        double point = displayScratch[k] + previous[k];
 
-        previous[k] = current[k];
+        if (! std::isfinite (point))
+            point = std::isfinite (displayScratch[k]) ? displayScratch[k] : 0.0;
+
+        current[k] = point;
+        previous[k] = point;
     }
 }
