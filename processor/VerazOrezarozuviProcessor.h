@@ -10,6 +10,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -157,7 +158,9 @@ public:
 
     float outputPeakLeft = 0.0f;
     float outputPeakRight = 0.0f;
-    bool adaptTriggered = false;
+    // The "Adapt" one-shot: set by a host write (possibly on the audio
+    // thread), cleared by the read that reports it and by a state restore.
+    std::atomic<bool> adaptTriggered { false };
 
     // Display: 680 points on a logarithmic axis from displayLowHz to displayHighHz.
     double displaySmoothing = 0.95;

@@ -107,9 +107,7 @@ float VerazOrezarozuviProcessor::getParameter (int index)
     if (index == ABparameters::adapt)
     {
         // A one-shot: the first read after a request reports it and clears it.
-        const bool triggered = adaptTriggered;
-        adaptTriggered = false;
-        return triggered ? 1.0f : 0.0f;
+        return adaptTriggered.exchange (false) ? 1.0f : 0.0f;
     }
 
     if (index == outputGainHostIndex)
