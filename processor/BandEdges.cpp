@@ -45,11 +45,12 @@ void order (pluginParameter* records, size_t recordCount)
     if (records == nullptr || recordCount <= (size_t) ABparameters::band3)
         return;
 
-    auto& low = records[ABparameters::band1].value;
-    auto& middle = records[ABparameters::band2].value;
-    auto& high = records[ABparameters::band3].value;
+    float low = records[ABparameters::band1].value;
+    float middle = records[ABparameters::band2].value;
+    float high = records[ABparameters::band3].value;
 
-    // Three compare-and-swaps sort three values.
+    // Three compare-and-swaps sort three values; sorted aside and written
+    // once each, so the audio thread never reads a half-swapped pair.
     if (middle < low)
         std::swap (low, middle);
 
@@ -58,5 +59,9 @@ void order (pluginParameter* records, size_t recordCount)
 
     if (middle < low)
         std::swap (low, middle);
+
+    records[ABparameters::band1].value = low;
+    records[ABparameters::band2].value = middle;
+    records[ABparameters::band3].value = high;
 }
 } // namespace TavrikBandEdges

@@ -33,9 +33,10 @@ float hertzToBins (float hertz, int fftSize, double sampleRate);
 
 // Puts the three band edges of a set's (or a snapshot's) records in
 // ascending order. A preset or a state can hold edges in any order (a hand
-// edited file, a preset that sets only some of them over a set's others), and
-// crossed edges would make bands overlap; ordering keeps every value that was
-// read and only gives each its place. Records too few to hold the edges are
+// edited file, a preset that sets only some of them over a set's others);
+// crossed edges would leave the grips out of order and a band that the
+// processing collapses to nothing. Ordering keeps every value that was read
+// and only gives each its place. Records too few to hold the edges are
 // left alone.
 void order (pluginParameter* records, size_t recordCount);
 } // namespace TavrikBandEdges

@@ -129,8 +129,8 @@ void VerazOrezarozuviProcessor::applyPreset (const juce::XmlElement& preset, plu
         }
     }
 
-    // A file may hold its edges in any order, or only some of them; the bands
-    // must not overlap whatever it holds.
+    // A file may hold its edges in any order, or only some of them; the set
+    // keeps them ascending whatever it holds.
     TavrikBandEdges::order (records, recordCount);
 }
 

@@ -140,8 +140,8 @@ void VerazOrezarozuviProcessor::setStateInformation (const void* data, int sizeI
     }
 
     // The edges are restored as they were written, but a chunk that crosses
-    // them (edited, or mixing present and missing edges) must not give
-    // overlapping bands.
+    // them (edited, or mixing present and missing edges) still gives
+    // ascending edges.
     for (auto* set : { parameterSetA.get(), parameterSetB.get() })
         TavrikBandEdges::order (set->params.data(), set->params.size());
 }
