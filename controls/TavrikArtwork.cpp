@@ -3,6 +3,7 @@
 #include "VerazOrezarozuviUtilities.h"
 
 #include <cmath>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -29,7 +30,17 @@ juce::Array<juce::Image> loadTogether (const juce::StringArray& paths)
         if (images[i].isNull())
         {
             decodedHere[i] = true;
-            decoders.emplace_back ([&files, &images, i] { images[i] = juce::ImageFileFormat::loadFrom (files[i]); });
+
+            try
+            {
+                decoders.emplace_back ([&files, &images, i] { images[i] = juce::ImageFileFormat::loadFrom (files[i]); });
+            }
+            catch (const std::system_error&)
+            {
+                // No thread to spare: decoded here instead, and the threads
+                // already started are still joined below.
+                images[i] = juce::ImageFileFormat::loadFrom (files[i]);
+            }
         }
     }
 

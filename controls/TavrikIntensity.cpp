@@ -123,7 +123,6 @@ void TavrikIntensity::paint (juce::Graphics& g)
     const double v = std::isnan (value) ? getMinimum() : value;
     const double min = getMinimum(), max = getMaximum();
 
-    currentFrame = TavrikArtwork::toPixel (knobFrames.frameCount * ((v - min) / (max - min)));
     const auto source = TavrikArtwork::frameSource (knobFrames, TavrikArtwork::frameIndex (knobFrames, v, min, max));
     const int frameW = (int) knobFrames.frameWidth, frameH = (int) knobFrames.frameHeight;
 

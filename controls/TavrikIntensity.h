@@ -86,7 +86,6 @@ public:
 private:
     juce::Image knobStrip;
     TavrikArtwork::FilmStrip knobFrames;
-    int currentFrame = 0; // the last painted frame index, before clamping
 
 public:
     bool lowerLimitFrozen = false;  // set by the Link; both cleared when a drag ends
