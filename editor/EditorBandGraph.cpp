@@ -150,7 +150,7 @@ void VerazOrezarozuviProcessorEditor::initGraph()
         { wetIndicator, "Wet", ABparameters::wet, "./Resources/indications/wetBut.png", "./Resources/indications/wetLabel.png" },
     };
 
-    const auto& activeSet = ownerProcessor->abSelect == 0.0f ? *ownerProcessor->parameterSetA : *ownerProcessor->parameterSetB;
+    const auto& activeSet = ownerProcessor->activeSet();
     const auto off = image ("./Resources/indications/indicOff.png");
 
     for (size_t i = 0; i < std::size (indicators); ++i)

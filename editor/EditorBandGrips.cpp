@@ -67,7 +67,7 @@ void VerazOrezarozuviProcessorEditor::dragBandEdgeGrip (int edge, float wantedX)
                            / (displayBinHigh - displayBinLow);
     const auto bin = (float) (ownerProcessor->binLow + (ownerProcessor->binHigh - ownerProcessor->binLow) * fraction);
 
-    auto& set = ownerProcessor->abSelect == 0.0f ? *ownerProcessor->parameterSetA : *ownerProcessor->parameterSetB;
+    auto& set = ownerProcessor->activeSet();
     auto& record = set.params[(size_t) (ABparameters::band1 + edge)];
     record.value = bin * record.range + record.minValue;
 

@@ -130,22 +130,11 @@ bool runModeButton (Editor& e, juce::Button* button)
 {
     const bool on = button->getToggleState();
 
-    auto showProcessingRow = [&e] (bool shown)
-    {
-        e.timeConstProcSlider->setVisible (shown);
-
-        for (auto* label : { e.processLabelImage, e.fastProcImage, e.slowProcImage })
-            if (label != nullptr)
-                label->setVisible (shown);
-    };
-
     if (button == e.denoiseSingleButton.get())
     {
         if (on)
         {
-            e.denoiseTypeButton->setVisible (true);
-            showProcessingRow (false);
-            e.timeConstProcTip->setVisible (false);
+            e.showDenoiseModeInPanel (false);
             e.denoiseDualKnob->setVisible (false);
             e.setParameterNotifyingHost (ABparameters::denoiseMode, 0.0f);
         }
@@ -155,8 +144,7 @@ bool runModeButton (Editor& e, juce::Button* button)
         if (on)
         {
             e.denoiseDualKnob->setVisible (true);
-            showProcessingRow (true);
-            e.denoiseTypeButton->setVisible (false);
+            e.showDenoiseModeInPanel (true);
             e.setParameterNotifyingHost (ABparameters::denoiseMode, 1.0f);
         }
     }
@@ -244,7 +232,7 @@ void switchSets (Editor& e)
     auto& processor = *e.ownerProcessor;
 
     processor.abSelect = e.abButton->getToggleState() ? 1.0f : 0.0f;
-    e.abSelectCopy = (int) processor.abSelect;
+    e.abSelectCopy = processor.abSelect == 0.0f ? 0 : 1; // as the processor chooses its set
 
     const auto& set = e.abSelectCopy == 0 ? *processor.parameterSetA : *processor.parameterSetB;
     e.selectedPresetPath = set.presetName;

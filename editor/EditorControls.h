@@ -58,13 +58,4 @@ inline bool recordIsOn (const pluginParameter& record)
 void setButtonImages (juce::ImageButton& button, const juce::Image& normal, const juce::Image& over,
                       const juce::Image& down, juce::Colour normalOverlay = {}, juce::Colour overOverlay = {},
                       juce::Colour downOverlay = {});
-
-// A control made visible as a child of a parent, for the sections' builders:
-// returns the control so that the caller can go on setting it up.
-template <typename Control>
-Control& addTo (juce::Component& parent, Control& control)
-{
-    parent.addAndMakeVisible (control);
-    return control;
-}
 } // namespace EditorControls

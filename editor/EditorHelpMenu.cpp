@@ -236,10 +236,11 @@ void VerazOrezarozuviProcessorEditor::dismissMenusAndAlerts()
         warningWindow.reset();
     }
 
-    // The About box and the factory-bank question stay children of the
-    // window; one still waiting for its answer is answered "no" first (its
-    // callback finds the window gone and does nothing).
-    for (auto* alert : { aboutWindow.get(), restoreWindow.get() })
+    // The About box, the factory-bank question and Save As's replace question
+    // stay children of the window; one still waiting for its answer is
+    // answered "no" first (its callback finds the window gone and does
+    // nothing).
+    for (auto* alert : { aboutWindow.get(), restoreWindow.get(), replacePresetWindow.get() })
     {
         if (alert == nullptr)
             continue;

@@ -65,7 +65,7 @@ void VerazOrezarozuviProcessorEditor::initPresetBookkeeping()
     getPresetsPopUpMenu();
 
     auto& processor = *ownerProcessor;
-    abSelectCopy = (int) processor.abSelect;
+    abSelectCopy = processor.abSelect == 0.0f ? 0 : 1; // as the processor chooses its set
     selectedPresetPath = (abSelectCopy == 0 ? processor.parameterSetA : processor.parameterSetB)->presetName;
 
     const int defaultIndex = presetPaths.indexOf (defaultPresetFile.getFullPathName());

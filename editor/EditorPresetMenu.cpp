@@ -67,7 +67,7 @@ void selectPreset (Editor& editor, const juce::String& path)
 {
     editor.selectedPresetPath = path;
     editor.presetButton->setButtonText (juce::File (path).getFileNameWithoutExtension());
-    editor.abSelectCopy = (int) editor.ownerProcessor->abSelect;
+    editor.abSelectCopy = editor.ownerProcessor->abSelect == 0.0f ? 0 : 1;
     editor.ownerProcessor->setPresetName (presetNameSlot (editor.abSelectCopy), path);
 }
 
@@ -81,7 +81,7 @@ void loadSelectedPreset (Editor& editor)
     if (! hasPresetExtension (path) || ! juce::File (path).existsAsFile())
         return;
 
-    editor.abSelectCopy = (int) editor.ownerProcessor->abSelect;
+    editor.abSelectCopy = editor.ownerProcessor->abSelect == 0.0f ? 0 : 1;
     editor.ownerProcessor->loadPresetFile (path, editor.abSelectCopy);
     editor.presetButton->setButtonText (juce::File (path).getFileNameWithoutExtension());
     editor.updateUI();

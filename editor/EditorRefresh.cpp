@@ -296,7 +296,7 @@ void showArtifactControl (Editor& e)
 void showDisplayToggles (Editor& e)
 {
     const auto& processor = *e.ownerProcessor;
-    const auto& set = processor.abSelect == 0.0f ? *processor.parameterSetA : *processor.parameterSetB;
+    const auto& set = processor.activeSet();
 
     const std::pair<juce::Button*, int> toggles[] = {
         { e.dryIndicator.get(), ABparameters::dry },     { e.wetIndicator.get(), ABparameters::wet },
