@@ -71,7 +71,7 @@ void VerazOrezarozuviProcessorEditor::dragBandEdgeGrip (int edge, float wantedX)
     auto& record = set.params[(size_t) (ABparameters::band1 + edge)];
     record.value = bin * record.range + record.minValue;
 
-    ownerProcessor->dspParameters.displayBandEdges[edge] = x + gripHalfWidth;
+    ownerProcessor->dspParameters.displayBandEdges[edge].store (x + gripHalfWidth);
 
     // Where the stored edge maps back to; the next refresh settles the grip
     // there.

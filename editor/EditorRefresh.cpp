@@ -313,8 +313,8 @@ void showDisplayToggles (Editor& e)
 void showOutputLevels (Editor& e)
 {
     // Read once: the audio thread rewrites them at every block.
-    const float peakLeft = e.ownerProcessor->outputPeakLeft;
-    const float peakRight = e.ownerProcessor->outputPeakRight;
+    const float peakLeft = e.ownerProcessor->outputPeakLeft.load();
+    const float peakRight = e.ownerProcessor->outputPeakRight.load();
 
     auto& meter = *e.levelMeter;
     const auto left = VerazOrezarozuviVolumeBar::levelForPeak (peakLeft);
@@ -347,7 +347,7 @@ void showBandEdges (Editor& e)
 
         auto& grip = *e.bandEdgeGrips[(size_t) k];
         grip.setBounds (TavrikArtwork::toPixel (e.linePositions[(size_t) k]), 0, 2 * e.gripHalfWidth, e.gripHeight);
-        processor.dspParameters.displayBandEdges[k] = grip.getX() + e.gripHalfWidth;
+        processor.dspParameters.displayBandEdges[k].store (grip.getX() + e.gripHalfWidth);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "DiagnosticLines.h"
 #include "Ipp64fc.h"
+#include "RelaxedAtomic.h"
 
 #include <vector>
 
@@ -54,7 +55,9 @@ public:
         double soloBand[4] = {};        // per-band mask
         double binLowFloor = 0.0;       // first displayed bin
         double binHighFloor = 0.0;      // last displayed bin
-        int displayBandEdges[3] = {};   // band-split handles on the display axis
+        // Band-split handles on the display axis: the window writes them
+        // while the audio thread reads them.
+        RelaxedAtomic<int> displayBandEdges[3] {};
     };
 
     // Capacity of the estimator states: more than the largest n (4097).

@@ -126,9 +126,9 @@ void DenoiseDereverberationProcessor::drawSoloVector (int M, double* mask, userD
     if (M <= 0)
         return;
 
-    const int e1 = std::clamp (rec.displayBandEdges[0], 0, M - 1);
-    const int e2 = std::clamp (rec.displayBandEdges[1], e1, M - 1);
-    const int e3 = std::clamp (rec.displayBandEdges[2], e2, M - 1);
+    const int e1 = std::clamp (rec.displayBandEdges[0].load(), 0, M - 1);
+    const int e2 = std::clamp (rec.displayBandEdges[1].load(), e1, M - 1);
+    const int e3 = std::clamp (rec.displayBandEdges[2].load(), e2, M - 1);
 
     // Inclusive ranges filled in order: a shared edge point belongs to the
     // band above it.

@@ -4,6 +4,7 @@
 #include "pluginParameter.h"
 
 #include <DenoiseDereverberationProcessor.h>
+#include <RelaxedAtomic.h>
 #include <STFT_processing.h>
 #include <circularBuffer.h>
 
@@ -21,8 +22,10 @@
 //
 // Threads: processBlock runs on the host's audio thread and takes no lock;
 // parameters are plain floats written by the host and the editor on their own
-// threads. The display arrays and the output peaks are read by the editor
-// without a lock (a torn read only spoils one frame).
+// threads. The display arrays are read by the editor without a lock (a torn
+// read only spoils one frame). The output peaks, which the audio thread
+// writes for the window, and the display's band edges, which the window
+// writes for the audio thread, are relaxed atomics.
 class VerazOrezarozuviProcessor : public juce::AudioProcessor,
                                   public juce::ChangeBroadcaster
 {
@@ -156,8 +159,9 @@ public:
     int presetParamCount = 37;
     int hostParameterCount = 32;
 
-    float outputPeakLeft = 0.0f;
-    float outputPeakRight = 0.0f;
+    // Peak magnitudes of the last block, after the output gain, for the meter.
+    RelaxedAtomic<float> outputPeakLeft { 0.0f };
+    RelaxedAtomic<float> outputPeakRight { 0.0f };
     // The "Adapt" one-shot: set by a host write (possibly on the audio
     // thread), cleared by the read that reports it and by a state restore.
     std::atomic<bool> adaptTriggered { false };

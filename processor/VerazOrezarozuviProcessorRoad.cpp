@@ -86,8 +86,8 @@ void VerazOrezarozuviProcessor::processBlock (juce::AudioBuffer<float>& buffer, 
     for (int start = 0; start < total; start += maxPiece)
         processSubBlock (buffer, start, std::min (maxPiece, total - start), bypassed, peakLeft, peakRight);
 
-    outputPeakLeft = peakLeft;
-    outputPeakRight = peakRight;
+    outputPeakLeft.store (peakLeft);
+    outputPeakRight.store (peakRight);
     blockBypassed = false;
 }
 
