@@ -194,17 +194,23 @@ void VerazOrezarozuviProcessorEditor::showWarning (const juce::String& message)
     addChildComponent (*warningWindow);
     centreOnBackground (*warningWindow);
 
+    // The answer of a replaced warning arrives after the newer one has taken
+    // its place, possibly at the very address the old one was freed from: the
+    // callback knows its own alert through a safe pointer, which a deleted
+    // alert clears, rather than by its address.
     juce::Component::SafePointer<VerazOrezarozuviProcessorEditor> safeEditor (this);
-    const auto* shown = warningWindow.get();
+    juce::Component::SafePointer<juce::Component> shown (warningWindow.get());
 
     warningWindow->enterModalState (true,
                                     juce::ModalCallbackFunction::create ([safeEditor, shown] (int)
                                     {
                                         // Answered: the alert has hidden itself; free it unless a
                                         // newer warning has taken its place.
-                                        if (auto* e = safeEditor.getComponent())
-                                            if (e->warningWindow.get() == shown)
-                                                e->warningWindow.reset();
+                                        auto* e = safeEditor.getComponent();
+                                        auto* alert = shown.getComponent();
+
+                                        if (e != nullptr && alert != nullptr && e->warningWindow.get() == alert)
+                                            e->warningWindow.reset();
                                     }),
                                     false);
 }

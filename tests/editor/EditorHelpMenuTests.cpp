@@ -68,6 +68,18 @@ void expectWarning (VerazOrezarozuviProcessorEditor& e, const juce::String& mess
     EXPECT_TRUE (alert->isCurrentlyModal (false));
     EXPECT_EQ (modalOnShow(), alert);
 }
+// Clicks "OK" of the warning on show: the warning closes and is freed.
+void answerWarning (VerazOrezarozuviProcessorEditor& e)
+{
+    ASSERT_NE (e.warningWindow, nullptr);
+    auto* ok = alertButton (*e.warningWindow, "OK");
+    ASSERT_NE (ok, nullptr);
+    click (*ok);
+    tavrik::testing::runMessageLoopFor (20);
+
+    EXPECT_EQ (e.warningWindow, nullptr);
+    EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+}
 } // namespace
 
 //==============================================================================
@@ -223,17 +235,7 @@ TEST (EditorHelpMenu, WithoutAnOpenerTheBrowserAlertIsShown)
         EXPECT_FALSE (e.logoButton->getToggleState());
 
         // "OK" closes and frees it.
-        juce::Button* ok = nullptr;
-
-        for (auto* child : e.warningWindow->getChildren())
-            if (auto* b = dynamic_cast<juce::Button*> (child); b != nullptr && b->getButtonText() == "OK")
-                ok = b;
-
-        ASSERT_NE (ok, nullptr);
-        click (*ok);
-        tavrik::testing::runMessageLoopFor (20);
-        EXPECT_EQ (e.warningWindow, nullptr);
-        EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+        answerWarning (e);
     }
 }
 
@@ -293,6 +295,29 @@ TEST (EditorHelpMenu, ClosingTheWindowClosesItsOpenMenusAndAlerts)
         EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
         EXPECT_EQ (juce::PopupMenu::dismissAllActiveMenus(), false);
         EXPECT_TRUE (recorder.events.empty());
+    }
+}
+
+// Warnings shown back to back: each replaced one's answer arrives after the
+// newer one is on show, and must leave it there; the newer one's own answer
+// closes and frees it.
+TEST (EditorHelpMenu, WarningsShownBackToBackAreAnsweredOneByOne)
+{
+    Fixture f;
+    auto& e = *f.e;
+
+    for (int round = 0; round < 3; ++round)
+    {
+        SCOPED_TRACE (round);
+        e.showWarning ("First");
+        e.showWarning ("Second");
+        e.showWarning ("Third");
+        tavrik::testing::runMessageLoopFor (20); // the replaced warnings' answers
+
+        expectWarning (e, "Third");
+        EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 1);
+
+        answerWarning (e);
     }
 }
 

@@ -33,6 +33,16 @@ inline void chooseFromMenu (juce::Component& menu, int position)
     tavrik::testing::runMessageLoopFor (50);
 }
 
+// The button of an alert that shows `text` ("OK", "Cancel"), or null.
+inline juce::Button* alertButton (juce::Component& alert, const juce::String& text)
+{
+    for (auto* child : alert.getChildren())
+        if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == text)
+            return button;
+
+    return nullptr;
+}
+
 // The program's PATH replaced, while the object lives, by a folder of its
 // own inside the program's own home folder (test programs run in
 // parallel): empty, or holding an "xdg-open" that writes each argument it
