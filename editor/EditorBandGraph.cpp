@@ -218,17 +218,13 @@ void VerazOrezarozuviProcessorEditor::layoutGraph()
     advancedButton->setBounds (494, 266, 76, 26);
 
     // Grip k separates band k from band k + 1; band k + 1's knob and solo
-    // switch follow it. The range lines are laid out from the grips' new x,
-    // leaving a gap round each grip.
+    // switch follow it. The range lines are laid out from the grips' new x
+    // by the same rule as at every refresh and grip drag, so that no line
+    // moves when the first refresh after a layout comes.
     for (size_t k = 0; k < bandEdgeGrips.size(); ++k)
         bandEdgeGrips[k]->setBounds (TavrikArtwork::toPixel (linePositions[k]), 0, 2 * gripHalfWidth, gripHeight);
 
-    const int g1 = bandEdgeGrips[0]->getX(), g2 = bandEdgeGrips[1]->getX(), g3 = bandEdgeGrips[2]->getX();
-
-    rangeControls[0]->setBounds (0, rangeTop, g1 + gripHalfWidth, rangeHeight);
-    rangeControls[1]->setBounds (g1 + 15, rangeTop, g2 - g1 - 8, rangeHeight);
-    rangeControls[2]->setBounds (g2 + 15, rangeTop, g3 - g2 - 8, rangeHeight);
-    rangeControls[3]->setBounds (g3 + 15, rangeTop, graphWidth - g3, rangeHeight);
+    updateBoundsOfLines();
 
     intensityKnobs[0]->setBounds (7, 0, 76, 22);
     soloButtons[0]->setBounds (10, soloY, 20, 20);

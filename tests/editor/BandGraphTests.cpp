@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -114,11 +115,11 @@ TEST (BandGraph, LayoutPlacesTheBandControlsFromTheGrips)
         Bounds ranges[4], knobs[4], solos[4];
     } cases[] = {
         { { 100.0f, 250.0f, 400.0f },
-          { { 0, 20, 111, 180 }, { 115, 20, 142, 180 }, { 265, 20, 142, 180 }, { 415, 20, 280, 180 } },
+          { { 0, 20, 111, 180 }, { 114, 20, 146, 180 }, { 264, 20, 146, 180 }, { 414, 20, 280, 180 } },
           { { 7, 0, 76, 22 }, { 132, 0, 76, 22 }, { 282, 0, 76, 22 }, { 432, 0, 76, 22 } },
           { { 10, 179, 20, 20 }, { 125, 179, 20, 20 }, { 275, 179, 20, 20 }, { 425, 179, 20, 20 } } },
         { { 8.0f, 83.0f, 594.0f },
-          { { 0, 20, 19, 180 }, { 23, 20, 67, 180 }, { 98, 20, 503, 180 }, { 609, 20, 86, 180 } },
+          { { 0, 20, 19, 180 }, { 22, 20, 71, 180 }, { 97, 20, 507, 180 }, { 608, 20, 86, 180 } },
           { { 7, 0, 76, 22 }, { 40, 0, 76, 22 }, { 115, 0, 76, 22 }, { 626, 0, 76, 22 } },
           { { 10, 179, 20, 20 }, { 33, 179, 20, 20 }, { 108, 179, 20, 20 }, { 619, 179, 20, 20 } } },
     };
@@ -144,6 +145,45 @@ TEST (BandGraph, LayoutPlacesTheBandControlsFromTheGrips)
                 EXPECT_EQ (editor->intensityKnobs[band]->getBounds(), c.knobs[band]) << "band " << band + 1;
                 EXPECT_EQ (editor->soloButtons[(size_t) band]->getBounds(), c.solos[band]) << "band " << band + 1;
             }
+        }
+    }
+}
+
+// The layout and the refresh lay the range lines out by one rule: a band's
+// line starts 14 pixels right of its left grip and ends 4 pixels before its
+// right grip, so no line moves at the first refresh after a layout (the
+// window opening, the advanced panel opening or closing).
+TEST (BandGraph, TheRangeLinesStayPutAtTheFirstRefreshAfterALayout)
+{
+    for (const bool panelOpen : { false, true })
+    {
+        SCOPED_TRACE (panelOpen);
+        auto p = makeProcessor();
+        p->advancedWindowOpen = panelOpen;
+        auto editor = makeEditor (*p);
+        editor->stopTimer();
+
+        auto rangeBounds = [&editor]
+        {
+            std::array<Bounds, 4> bounds;
+
+            for (int band = 0; band < 4; ++band)
+                bounds[(size_t) band] = editor->rangeControls[band]->getBounds();
+
+            return bounds;
+        };
+
+        // As the window opens, then after the panel has been opened or closed.
+        for (int layout = 0; layout < 2; ++layout)
+        {
+            const auto laidOut = rangeBounds();
+            EXPECT_EQ (laidOut[1].getX(), editor->bandEdgeGrips[0]->getX() + 14);
+            EXPECT_EQ (laidOut[1].getRight(), editor->bandEdgeGrips[1]->getX() + 10);
+
+            editor->timerCallback();
+            EXPECT_EQ (rangeBounds(), laidOut) << "layout " << layout;
+
+            editor->setSize (editor->windowWidthForPanel (! panelOpen), editor->backgroundHeight);
         }
     }
 }
