@@ -101,7 +101,9 @@ public:
     // Slot 44: set A's preset path; slot 45: set B's; other slots: nothing.
     void setPresetName (int slot, juce::String path);
 
-    // Copies the active set into the engine's parameter record (once per block).
+    // Copies the active set into the engine's parameter record (once per
+    // block). With fewer than two input channels the engine runs the single
+    // modes, whatever the set holds.
     void updateDspParam();
 
     // Preset files (slot 0: set A and its snapshot; any other slot: set B).

@@ -236,16 +236,21 @@ void VerazOrezarozuviProcessor::updateDspParam()
     auto& rec = dspParameters;
     auto value = [&p] (int index) { return p[(size_t) index].value; };
 
+    // The two-channel modes compare the channels; a mono input has nothing to
+    // compare, and the window shows it in the single modes. The set keeps its
+    // modes, so that a stereo session gets them back.
+    const bool twoChannels = getTotalNumInputChannels() >= 2;
+
     rec.signalPath = toInt (std::round ((double) value (ABparameters::signalPath)));
     rec.parallelBalance = value (ABparameters::parallelBalance);
-    rec.denoiseDualMode = value (ABparameters::denoiseMode) != 0.0f;
+    rec.denoiseDualMode = twoChannels && value (ABparameters::denoiseMode) != 0.0f;
     rec.denoise = value (ABparameters::denoise);
     rec.denoiseDual = value (ABparameters::denoiseDual);
     rec.timeConstNoise = value (ABparameters::timeConstNoise);
     rec.noiseSmoothing = noiseSmoothing;
     rec.timeConstProc = value (ABparameters::timeConstProc);
     rec.denoiseType = toInt (std::trunc ((double) value (ABparameters::denoiseType)));
-    rec.dereverbDualMode = value (ABparameters::dereverbMode) != 0.0f;
+    rec.dereverbDualMode = twoChannels && value (ABparameters::dereverbMode) != 0.0f;
     rec.dereverb = value (ABparameters::dereverb);
     rec.timeConstRevLF = value (ABparameters::timeConstRevLF);
     rec.timeConstRevHF = value (ABparameters::timeConstRevHF);

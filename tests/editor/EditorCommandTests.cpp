@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 using namespace tavrik_test;
 using Event = ParameterEvent;
 
@@ -419,5 +423,59 @@ TEST (EditorCommands, LinkOffAndPresetChoiceReanchorTheBands)
     {
         expectFreshAnchor (*e.rangeControls[k], false, "range", k);
         expectFreshAnchor (*e.intensityKnobs[k], false, "intensity", k);
+    }
+}
+
+//==============================================================================
+// A mono input has nothing for the two-channel modes to compare, and the
+// window shows its sections in their single modes: a set that holds a dual
+// mode, brought in by the A/B switch, plays exactly as in the single mode,
+// and keeps its mode for a stereo session.
+TEST (EditorCommands, OnAMonoInputTheSetTheABSwitchBringsInPlaysItsSingleModes)
+{
+    constexpr int blockSize = 512, blocks = 60;
+
+    // The output of a mono window whose set B holds `mode` in modeEntry,
+    // after the A/B switch to B, for the same noisy input.
+    auto render = [] (int modeEntry, float mode)
+    {
+        auto p = makeProcessor (1);
+        p->prepareToPlay (44100.0, blockSize);
+        p->parameterSetB->params[(size_t) modeEntry].value = mode;
+
+        auto e = makeEditor (*p);
+        click (*e->abButton);
+        EXPECT_EQ (p->abSelect, 1.0f);
+        e->timerCallback();
+        EXPECT_TRUE (e->denoiseSingleButton->getToggleState());
+        EXPECT_TRUE (e->dereverbSingleButton->getToggleState());
+
+        juce::Random random (17);
+        juce::AudioBuffer<float> buffer (1, blockSize);
+        juce::MidiBuffer midi;
+        std::vector<float> output;
+
+        for (int b = 0; b < blocks; ++b)
+        {
+            for (int i = 0; i < blockSize; ++i)
+                buffer.setSample (0, i, 0.3f * (random.nextFloat() - 0.5f) + 0.2f * std::sin (0.05f * (float) (b * blockSize + i)));
+
+            p->processBlock (buffer, midi);
+            output.insert (output.end(), buffer.getReadPointer (0), buffer.getReadPointer (0) + blockSize);
+        }
+
+        EXPECT_EQ (p->parameterSetB->params[(size_t) modeEntry].value, mode) << "the set keeps its mode";
+        return output;
+    };
+
+    for (const int modeEntry : { (int) ABparameters::denoiseMode, (int) ABparameters::dereverbMode })
+    {
+        SCOPED_TRACE (modeEntry);
+        const auto single = render (modeEntry, 0.0f);
+        const auto dual = render (modeEntry, 1.0f);
+
+        ASSERT_EQ (dual.size(), single.size());
+        EXPECT_GT (*std::max_element (single.begin(), single.end()), 0.01f) << "the input comes through";
+        EXPECT_TRUE (dual == single);
     }
 }

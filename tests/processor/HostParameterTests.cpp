@@ -353,6 +353,38 @@ TEST (UpdateDspParam, SwitchesAndSolos)
     EXPECT_EQ (p.dspParameters.soloBand[0], 0.0);
 }
 
+// The two-channel modes compare the channels: with one input channel the
+// engine runs the single modes whatever the set holds, and the set keeps its
+// modes for a stereo session.
+TEST (UpdateDspParam, AMonoInputRunsTheSingleModesAndTheSetKeepsItsModes)
+{
+    const struct { int channels; float denoiseMode, dereverbMode; bool denoiseDual, dereverbDual; } cases[] = {
+        { 1, 1.0f, 1.0f, false, false },
+        { 1, 1.0f, 0.0f, false, false },
+        { 1, 0.0f, 0.7f, false, false },
+        { 2, 1.0f, 1.0f, true, true },
+        { 2, 0.0f, 1.0f, false, true },
+        { 2, 1.0f, 0.0f, true, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.channels);
+        auto p = tavrik_test::makeProcessor (44100.0, c.channels);
+        p->abSelect = 1.0f;
+        auto& set = p->parameterSetB->params;
+        set[ABparameters::denoiseMode].value = c.denoiseMode;
+        set[ABparameters::dereverbMode].value = c.dereverbMode;
+
+        p->updateDspParam();
+
+        EXPECT_EQ (p->dspParameters.denoiseDualMode, c.denoiseDual) << c.denoiseMode;
+        EXPECT_EQ (p->dspParameters.dereverbDualMode, c.dereverbDual) << c.dereverbMode;
+        EXPECT_EQ (set[ABparameters::denoiseMode].value, c.denoiseMode);
+        EXPECT_EQ (set[ABparameters::dereverbMode].value, c.dereverbMode);
+    }
+}
+
 TEST (UpdateDspParam, ReadsSetBWhenSelectedAndLeavesOtherFieldsAlone)
 {
     VerazOrezarozuviProcessor p;

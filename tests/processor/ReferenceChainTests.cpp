@@ -163,6 +163,7 @@ std::vector<Scenario> scenarios()
             { 32, hostBypass },
             { 34, processorLevel (&Controls::outputSwitch, 2.0f) } } },
 
+        // A mono input runs the single mode whatever the set's mode says.
         { "MonoDenoiseModeSwitch", 44100.0, 1, {
             { 0, value (P::denoiseMode, 1.0f) },
             { 20, value (P::denoiseMode, 0.0f) },

@@ -178,14 +178,15 @@ ReferenceRoad::Record ReferenceRoad::recordFor (const Controls& c) const
     Record r {};
     r.signalPath = (int) roundHalfAway (v[P::signalPath]);
     r.parallelBalance = v[P::parallelBalance];
-    r.denoiseMode = v[P::denoiseMode] != 0.0f;
+    // One channel has nothing to compare: the single modes, whatever the set holds.
+    r.denoiseMode = channels == 2 && v[P::denoiseMode] != 0.0f;
     r.denoise = v[P::denoise];
     r.denoiseDual = v[P::denoiseDual];
     r.timeConstNoise = v[P::timeConstNoise];
     r.noiseSmoothing = 0.9f;
     r.timeConstProc = v[P::timeConstProc];
     r.denoiseType = (int) std::trunc (v[P::denoiseType]);
-    r.dereverbMode = v[P::dereverbMode] != 0.0f;
+    r.dereverbMode = channels == 2 && v[P::dereverbMode] != 0.0f;
     r.dereverb = v[P::dereverb];
     r.timeConstRevLF = v[P::timeConstRevLF];
     r.timeConstRevHF = v[P::timeConstRevHF];
