@@ -145,6 +145,12 @@ juce::PopupMenu VerazOrezarozuviProcessorEditor::getPresetsPopUpMenu()
 
 void VerazOrezarozuviProcessorEditor::copyAllFactoryPresets()
 {
+    // The folder may have gone since the window opened (the user deleted
+    // it): a file can only be copied into a folder that exists, and the
+    // bank's files would otherwise arrive only where a sub-folder's copy
+    // happened to create the folder first.
+    userPresetFolder.createDirectory();
+
     for (const auto& entry : entriesOf (factoryPresetFolder, juce::File::findFilesAndDirectories))
     {
         if (entry.isHidden())

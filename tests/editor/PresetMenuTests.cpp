@@ -4,6 +4,7 @@
 // failed save leaves behind, the factory bank copy, and that the menu and
 // the choosers are asynchronous and safe when the window closes under them.
 
+#include "EditorMenuSupport.h"
 #include "EditorTestSupport.h"
 #include "TavrikAlertWindow.h"
 #include "VerazOrezarozuviUtilities.h"
@@ -571,6 +572,39 @@ TEST_F (PresetMenu, TheFactoryBankOverwritesItsNamesAndKeepsOthers)
     for (const auto& preset : factorySubFolder.findChildFiles (juce::File::findFiles, false))
         EXPECT_EQ (file (factorySubFolder.getFileName()).getChildFile (preset.getFileName()).loadFileAsString(),
                    preset.loadFileAsString());
+}
+
+// The user folder deleted while the window is open: an answered Restore
+// Factory Bank brings the whole bank back, the fixed presets included.
+TEST_F (PresetMenu, RestoreFactoryBankIntoAMissingFolderGivesTheWholeBank)
+{
+    editor->stopTimer();
+    editor->userPresetFolder = file ("Deleted/PRESETS");
+    ASSERT_FALSE (editor->userPresetFolder.exists());
+
+    editor->presetMenuChosen (4);
+    auto* alert = editor->restoreWindow.get();
+    ASSERT_NE (alert, nullptr);
+
+    auto* ok = alertButton (*alert, "OK");
+    ASSERT_NE (ok, nullptr);
+    ok->triggerClick();
+    runMessageLoopFor (20);
+    editor->timerCallback();
+
+    const auto factory = editor->factoryPresetFolder;
+    int copied = 0;
+
+    for (const auto& entry : juce::RangedDirectoryIterator (factory, true, "*", juce::File::findFiles))
+    {
+        const auto copy = editor->userPresetFolder.getChildFile (entry.getFile().getRelativePathFrom (factory));
+        EXPECT_EQ (copy.loadFileAsString(), entry.getFile().loadFileAsString()) << copy.getFullPathName();
+        ++copied;
+    }
+
+    EXPECT_GT (copied, 2);
+    EXPECT_TRUE (editor->userPresetFolder.getChildFile ("Default.xml").existsAsFile());
+    EXPECT_TRUE (editor->userPresetFolder.getChildFile ("No Processing.xml").existsAsFile());
 }
 
 // Restore Factory Bank only asks: the confirmation is shown without a modal
