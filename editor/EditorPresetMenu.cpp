@@ -62,30 +62,70 @@ int presetNameSlot (int abSelect)
     return abSelect == 0 ? VerazOrezarozuviProcessor::presetSlotA : VerazOrezarozuviProcessor::presetSlotB;
 }
 
+int activeSlot (const Editor& editor)
+{
+    return editor.ownerProcessor->abSelect == 0.0f ? 0 : 1;
+}
+
 // Records path as the active set's preset: the button shows its name.
 void selectPreset (Editor& editor, const juce::String& path)
 {
     editor.selectedPresetPath = path;
     editor.presetButton->setButtonText (juce::File (path).getFileNameWithoutExtension());
-    editor.abSelectCopy = editor.ownerProcessor->abSelect == 0.0f ? 0 : 1;
+    editor.abSelectCopy = activeSlot (editor);
     editor.ownerProcessor->setPresetName (presetNameSlot (editor.abSelectCopy), path);
 }
 
-// Loads selectedPresetPath into the active set, when it names a preset file.
-// A fixed preset whose file is missing loads nothing and leaves the button
-// as it was: the set has not changed.
-void loadSelectedPreset (Editor& editor)
+// Runs a preset file operation of the processor on the active set. The
+// processor refreshes the set's snapshot whether or not the file could be
+// read or written; when it could not, the snapshot is put back, so that the
+// modified marker goes on comparing against the preset the set came from.
+template <typename FileOperation>
+bool keepSnapshotOnFailure (Editor& editor, FileOperation&& operation)
 {
-    const auto path = editor.selectedPresetPath;
+    auto& snapshot = editor.ownerProcessor->presetSnapshot[(size_t) activeSlot (editor)];
+    const auto snapshotBefore = snapshot;
 
-    if (! hasPresetExtension (path) || ! juce::File (path).existsAsFile())
-        return;
+    if (operation())
+        return true;
 
-    editor.abSelectCopy = editor.ownerProcessor->abSelect == 0.0f ? 0 : 1;
-    editor.ownerProcessor->loadPresetFile (path, editor.abSelectCopy);
-    editor.presetButton->setButtonText (juce::File (path).getFileNameWithoutExtension());
+    snapshot = snapshotBefore;
+    return false;
+}
+
+// Loads the preset file at path into the active set and makes it the set's
+// preset. Only a file that is read changes anything: one that cannot be
+// found (deleted after the menu was built, or a fixed preset whose file is
+// gone) or read (not XML, truncated, unreadable) leaves the set's values,
+// its preset path, its snapshot and the button as they were, so that the
+// marker and Save go on aiming at the preset the user sees, and the user is
+// told. A path that names no preset file at all (a listed "Notesxml")
+// loads nothing either.
+bool loadPreset (Editor& editor, const juce::String& path)
+{
+    if (! hasPresetExtension (path))
+        return false;
+
+    const juce::File file (path);
+
+    if (! file.existsAsFile())
+    {
+        editor.showWarning ("The preset file \"" + file.getFileName() + "\" could not be found.");
+        return false;
+    }
+
+    auto& processor = *editor.ownerProcessor;
+    const int slot = activeSlot (editor);
+
+    if (! keepSnapshotOnFailure (editor, [&] { return processor.loadPresetFile (path, slot); }))
+    {
+        editor.showWarning ("The preset file \"" + file.getFileName() + "\" could not be read.");
+        return false;
+    }
+
+    selectPreset (editor, path);
     editor.updateUI();
-    editor.ownerProcessor->setPresetName (presetNameSlot (editor.abSelectCopy), path);
+    return true;
 }
 
 // Writes the active set to target. Only a written file becomes the set's
@@ -95,13 +135,10 @@ void loadSelectedPreset (Editor& editor)
 bool writePreset (Editor& editor, const juce::File& target, bool listIgnoringCase)
 {
     auto& processor = *editor.ownerProcessor;
-    auto& snapshot = processor.presetSnapshot[processor.abSelect == 0.0f ? 0 : 1];
-    const auto snapshotBefore = snapshot;
     const auto path = target.getFullPathName();
 
-    if (! processor.savePresetFile (path))
+    if (! keepSnapshotOnFailure (editor, [&] { return processor.savePresetFile (path); }))
     {
-        snapshot = snapshotBefore;
         editor.showWarning ("The preset \"" + target.getFileNameWithoutExtension() + "\" could not be saved.");
         return false;
     }
@@ -249,8 +286,7 @@ void VerazOrezarozuviProcessorEditor::presetMenuChosen (int itemId)
 
         default:
             ownerProcessor->setParameter (ABparameters::adapt, 1.0f);
-            selectedPresetPath = presetPaths[itemId];
-            loadSelectedPreset (*this);
+            loadPreset (*this, presetPaths[itemId]); // beyond the list: an empty path, no preset
             break;
     }
 
@@ -261,12 +297,10 @@ void VerazOrezarozuviProcessorEditor::loadChosenPreset (const juce::File& chosen
 {
     const auto path = chosen.getFullPathName();
 
-    if (chosen != juce::File() && hasPresetExtension (path))
+    if (chosen != juce::File() && loadPreset (*this, path))
     {
         presetPaths.addIfNotAlreadyThere (path);
         presetPathsChosenHere.addIfNotAlreadyThere (path);
-        selectedPresetPath = path;
-        loadSelectedPreset (*this);
     }
 
     reanchorIfLinked (*this);

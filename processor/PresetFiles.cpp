@@ -134,23 +134,30 @@ void VerazOrezarozuviProcessor::applyPreset (const juce::XmlElement& preset, plu
     TavrikBandEdges::order (records, recordCount);
 }
 
-void VerazOrezarozuviProcessor::loadPresetFile (const juce::String& path, int slot)
+bool VerazOrezarozuviProcessor::loadPresetFile (const juce::String& path, int slot)
 {
     auto& set = slot == 0 ? *parameterSetA : *parameterSetB;
+    const auto preset = readPresetElement (path);
 
-    if (const auto preset = readPresetElement (path))
+    if (preset != nullptr)
         applyPreset (*preset, set.params.data(), set.params.size());
 
-    // Also after a failed load: the set is then "as loaded".
+    // Also after a failed load: the set is then "as loaded". The window,
+    // which must not lose the preset a set came from, is told of the
+    // failure and puts the snapshot back.
     setPresetParameter (slot);
+    return preset != nullptr;
 }
 
-void VerazOrezarozuviProcessor::updatePresetParameters (const juce::String& path, int slot)
+bool VerazOrezarozuviProcessor::updatePresetParameters (const juce::String& path, int slot)
 {
     auto& snapshot = presetSnapshot[slot == 0 ? 0 : 1];
+    const auto preset = readPresetElement (path);
 
-    if (const auto preset = readPresetElement (path))
+    if (preset != nullptr)
         applyPreset (*preset, snapshot.data(), snapshot.size());
+
+    return preset != nullptr;
 }
 
 bool VerazOrezarozuviProcessor::savePresetFile (const juce::String& path)

@@ -110,16 +110,19 @@ public:
     // loadPresetFile reads the preset at an absolute path into the set (values
     // limited to their ranges, band edges from hertz and put in ascending
     // order, as a restored state's are) and then refreshes the set's
-    // snapshot, also when the file cannot be read. savePresetFile
-    // refreshes the active set's snapshot and writes the active set to path,
-    // replacing an existing file only once the new one is completely written;
-    // it returns whether the file was written. setPresetParameter copies a
-    // set's values into its snapshot; updatePresetParameters reads a preset
-    // into the snapshot alone (a file that cannot be read changes nothing).
-    void loadPresetFile (const juce::String& path, int slot);
+    // snapshot, also when the file cannot be read; it returns whether the
+    // file was read (false: missing, not a preset-sized regular file, not
+    // XML, truncated or unreadable, and the set's values are unchanged).
+    // savePresetFile refreshes the active set's snapshot and writes the
+    // active set to path, replacing an existing file only once the new one is
+    // completely written; it returns whether the file was written.
+    // setPresetParameter copies a set's values into its snapshot;
+    // updatePresetParameters reads a preset into the snapshot alone and
+    // returns whether it could (a file that cannot be read changes nothing).
+    bool loadPresetFile (const juce::String& path, int slot);
     bool savePresetFile (const juce::String& path);
     void setPresetParameter (int slot);
-    void updatePresetParameters (const juce::String& path, int slot);
+    bool updatePresetParameters (const juce::String& path, int slot);
 
     // No preset comes near this size; a larger file is not read.
     static constexpr juce::int64 maximumPresetFileBytes = 1 << 20;

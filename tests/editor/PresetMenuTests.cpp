@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <map>
 #include <sys/resource.h>
 
@@ -252,39 +253,119 @@ TEST_F (PresetMenu, ChoosingAPresetLoadsItIntoTheActiveSet)
     EXPECT_TRUE (snapshotEqualsSet (*processor, 1));
 }
 
-// A listed file that is not a ".xml" file, a fixed preset whose file is
-// missing, and an id beyond the list: the path is taken, nothing is loaded
-// and the button keeps its text. The noise estimate restarts all the same.
-TEST_F (PresetMenu, ChoosingWhatIsNoPresetFileLoadsNothing)
+// A choice that loads nothing leaves everything as it was: the set's values,
+// the preset it came from (the button's text and marker, the set's preset
+// path and the path Save writes to) and the snapshot the marker compares
+// against. A preset file that cannot be found or read is named in a warning;
+// what is no preset file at all (a listed "Notesxml", an id beyond the list)
+// loads nothing silently. The noise estimate restarts all the same for a
+// menu choice.
+TEST_F (PresetMenu, APresetThatCannotBeLoadedChangesNothing)
 {
+    ScratchFolder elsewhere;
+    const auto kept = file ("Kept.xml");
+    writePresetFile (kept, "Denoise=\"0.50\"");
+    writePresetFile (file ("Gone.xml"));
+    writePresetFile (file ("Garbage.xml"));
+    writePresetFile (file ("Truncated.xml"));
     writePresetFile (file ("Notesxml"), "Denoise=\"0.25\"");
-    const int notes = itemsOf (editor->getPresetsPopUpMenu())["Notesxml"];
-    const auto buttonText = editor->presetButton->getButtonText();
-    const auto presetNameA = processor->parameterSetA->presetName;
-    const float denoise = valueOf (*processor->parameterSetA, ABparameters::denoise);
+    auto items = itemsOf (editor->getPresetsPopUpMenu());
 
-    struct Case { int id; juce::String path; };
-    const Case cases[] = {
-        { notes, file ("Notesxml").getFullPathName() },
-        { 5, editor->noProcessingPresetFile.getFullPathName() }, // not in the scratch folder
-        { editor->presetPaths.size() + 3, {} },
+    // Deleted after the menu was built; not XML; a whole preset cut off half
+    // way; and one from anywhere that is not XML either.
+    ASSERT_TRUE (file ("Gone.xml").deleteFile());
+    ASSERT_TRUE (file ("Garbage.xml").replaceWithText ("Denoise 0.25, Wet 0.75"));
+    const auto whole = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Preset Denoise=\"0.25\" Wet=\"0.75\" Dry=\"0.00\"/>\n";
+    ASSERT_TRUE (file ("Truncated.xml").replaceWithText (juce::String (whole).substring (0, 60)));
+    const auto foreign = elsewhere.folder.getChildFile ("Foreign.xml");
+    ASSERT_TRUE (foreign.replaceWithText ("not a preset"));
+
+    const auto unreadable = std::map<juce::File, juce::String> {
+        { file ("Garbage.xml"), file ("Garbage.xml").loadFileAsString() },
+        { file ("Truncated.xml"), file ("Truncated.xml").loadFileAsString() },
+        { foreign, foreign.loadFileAsString() },
     };
 
     // The fixed presets keep the paths of the real user folder; make sure
     // that one is missing.
     editor->noProcessingPresetFile.deleteFile();
 
+    struct Case
+    {
+        const char* what;
+        std::function<void()> choose;
+        juce::String warning;
+    };
+
+    const Case cases[] = {
+        { "deleted after the menu was built", [&] { editor->presetMenuChosen (items["Gone"]); },
+          "The preset file \"Gone.xml\" could not be found." },
+        { "a fixed preset whose file is gone", [&] { editor->presetMenuChosen (5); },
+          "The preset file \"No Processing.xml\" could not be found." },
+        { "not XML", [&] { editor->presetMenuChosen (items["Garbage"]); },
+          "The preset file \"Garbage.xml\" could not be read." },
+        { "truncated", [&] { editor->presetMenuChosen (items["Truncated"]); },
+          "The preset file \"Truncated.xml\" could not be read." },
+        { "loaded from anywhere, not XML", [&] { editor->loadChosenPreset (foreign); },
+          "The preset file \"Foreign.xml\" could not be read." },
+        { "not a preset file", [&] { editor->presetMenuChosen (items["Notesxml"]); }, {} },
+        { "beyond the list", [&] { editor->presetMenuChosen (editor->presetPaths.size() + 3); }, {} },
+    };
+
     for (const auto& c : cases)
     {
-        SCOPED_TRACE (c.id);
-        editor->presetMenuChosen (c.id);
+        SCOPED_TRACE (c.what);
 
-        EXPECT_TRUE (adaptRequested (*processor));
-        EXPECT_EQ (editor->selectedPresetPath, c.path);
-        EXPECT_EQ (editor->presetButton->getButtonText(), buttonText);
-        EXPECT_EQ (valueOf (*processor->parameterSetA, ABparameters::denoise), denoise);
-        EXPECT_EQ (processor->parameterSetA->presetName, presetNameA);
+        // The set comes from Kept.xml and has been changed since.
+        editor->presetMenuChosen (items["Kept"]);
+        processor->parameterSetA->params[ABparameters::denoise].value = 1.5f;
+        editor->timerCallback();
+        ASSERT_EQ (editor->presetButton->getButtonText(), juce::String ("Kept*"));
+
+        const auto values = processor->parameterSetA->params;
+        const auto snapshot = processor->presetSnapshot[0];
+        const int listed = editor->presetPaths.size();
+        adaptRequested (*processor);
+
+        c.choose();
+        editor->timerCallback();
+
+        EXPECT_EQ (editor->presetButton->getButtonText(), juce::String ("Kept*"));
+        EXPECT_EQ (editor->selectedPresetPath, kept.getFullPathName());
+        EXPECT_EQ (processor->parameterSetA->presetName, kept.getFullPathName());
+        EXPECT_EQ (editor->presetPaths.size(), listed);
+        EXPECT_FALSE (editor->presetPathsChosenHere.contains (foreign.getFullPathName()));
+
+        for (size_t i = 0; i < values.size(); ++i)
+        {
+            EXPECT_EQ (processor->parameterSetA->params[i].value, values[i].value) << i;
+            EXPECT_EQ (processor->presetSnapshot[0][i].value, snapshot[i].value) << i;
+        }
+
+        if (c.warning.isEmpty())
+        {
+            EXPECT_EQ (editor->warningWindow, nullptr);
+        }
+        else
+        {
+            ASSERT_NE (editor->warningWindow, nullptr);
+            EXPECT_EQ (editor->warningWindow->getDescription(), "Warning. " + c.warning);
+            EXPECT_TRUE (editor->warningWindow->isCurrentlyModal (false));
+            editor->dismissMenusAndAlerts();
+        }
+
+        // Save writes where it did before: into the preset the user sees.
+        editor->presetMenuChosen (2);
+        EXPECT_EQ (editor->presetChooser, nullptr);
+        EXPECT_EQ (juce::parseXML (kept)->getStringAttribute ("Denoise"), juce::String ("1.50"));
+        EXPECT_EQ (editor->presetButton->getButtonText(), juce::String ("Kept"));
+        writePresetFile (kept, "Denoise=\"0.50\"");
     }
+
+    EXPECT_FALSE (file ("Gone.xml").exists());
+
+    for (const auto& [unread, text] : unreadable)
+        EXPECT_EQ (unread.loadFileAsString(), text) << unread.getFullPathName();
 }
 
 TEST_F (PresetMenu, SaveWritesWithoutAskingToAPresetOfTheUserFolder)

@@ -233,7 +233,7 @@ TEST (PresetFiles, LoadingRefreshesTheSnapshotAlsoWhenItFails)
 
     VerazOrezarozuviProcessor p;
     p.parameterSetB->params[ABparameters::wet].value = 0.0f; // modified against its snapshot
-    p.loadPresetFile (file.getFullPathName(), 1);
+    EXPECT_TRUE (p.loadPresetFile (file.getFullPathName(), 1));
     expectSnapshotEqualsSet (p, 1);
     EXPECT_EQ (p.presetSnapshot[1][ABparameters::denoise].value, 0.5f);
 
@@ -256,7 +256,7 @@ TEST (PresetFiles, SnapshotLoadTouchesOnlyTheSnapshot)
 
     VerazOrezarozuviProcessor p;
     const auto setBefore = p.parameterSetA->params;
-    p.updatePresetParameters (file.getFullPathName(), 0);
+    EXPECT_TRUE (p.updatePresetParameters (file.getFullPathName(), 0));
 
     for (size_t i = 0; i < setBefore.size(); ++i)
         EXPECT_EQ (p.parameterSetA->params[i].value, setBefore[i].value);
@@ -381,12 +381,15 @@ TEST (PresetFiles, FilesThatCannotBeReadChangeNothing)
         changeEveryValue (*p.parameterSetA);
         const auto before = p.parameterSetA->params;
 
-        p.loadPresetFile (c.path, 0);
+        // The caller is told the file was not read; nor can a snapshot be
+        // read from it.
+        EXPECT_FALSE (p.loadPresetFile (c.path, 0));
 
         for (size_t i = 0; i < before.size(); ++i)
             EXPECT_EQ (p.parameterSetA->params[i].value, before[i].value) << i;
 
         expectSnapshotEqualsSet (p, 0);
+        EXPECT_FALSE (p.updatePresetParameters (c.path, 1));
     }
 }
 
