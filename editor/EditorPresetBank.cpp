@@ -66,22 +66,34 @@ void VerazOrezarozuviProcessorEditor::initPresetBookkeeping()
 
     auto& processor = *ownerProcessor;
     abSelectCopy = processor.abSelect == 0.0f ? 0 : 1; // as the processor chooses its set
-    selectedPresetPath = (abSelectCopy == 0 ? processor.parameterSetA : processor.parameterSetB)->presetName;
-
-    const int defaultIndex = presetPaths.indexOf (defaultPresetFile.getFullPathName());
-    auto indexOf = [&] (const juce::String& path)
-    {
-        const int index = presetPaths.indexOf (path);
-        return index >= 0 ? index : defaultIndex;
-    };
-
-    presetIndexA = indexOf (processor.parameterSetA->presetName);
-    presetIndexB = indexOf (processor.parameterSetB->presetName);
+    knownPresetNames = { processor.parameterSetA->presetName, processor.parameterSetB->presetName };
+    selectedPresetPath = knownPresetNames[(size_t) abSelectCopy];
 
     // The modified-preset marker compares each set with its preset file as
     // stored on disk.
-    processor.updatePresetParameters (presetPaths[presetIndexA], 0);
-    processor.updatePresetParameters (presetPaths[presetIndexB], 1);
+    readPresetSnapshot (0);
+    readPresetSnapshot (1);
+}
+
+// The set's own preset file, wherever it lies (loaded from anywhere, or from
+// deeper than the menu lists): compared with anything else, an unmodified
+// set would show as modified. Only when that file cannot be read does the
+// snapshot come from the listed preset of that path, or from the Default
+// preset when the path is not listed; when neither can be read it stays.
+void VerazOrezarozuviProcessorEditor::readPresetSnapshot (int slot)
+{
+    auto& processor = *ownerProcessor;
+    const auto presetName = (slot == 0 ? processor.parameterSetA : processor.parameterSetB)->presetName;
+
+    const int listed = presetPaths.indexOf (presetName);
+    const int index = listed >= 0 ? listed : presetPaths.indexOf (defaultPresetFile.getFullPathName());
+    (slot == 0 ? presetIndexA : presetIndexB) = index;
+
+    if (processor.updatePresetParameters (presetName, slot))
+        return;
+
+    if (presetPaths[index] != presetName)
+        processor.updatePresetParameters (presetPaths[index], slot);
 }
 
 juce::PopupMenu VerazOrezarozuviProcessorEditor::getPresetsPopUpMenu()

@@ -74,6 +74,9 @@ void selectPreset (Editor& editor, const juce::String& path)
     editor.presetButton->setButtonText (juce::File (path).getFileNameWithoutExtension());
     editor.abSelectCopy = activeSlot (editor);
     editor.ownerProcessor->setPresetName (presetNameSlot (editor.abSelectCopy), path);
+
+    // The window's own change: the refresh has nothing to follow.
+    editor.knownPresetNames[(size_t) editor.abSelectCopy] = path;
 }
 
 // Runs a preset file operation of the processor on the active set. The

@@ -11,9 +11,10 @@
 
 // The window keeps itself in step with the processor by polling: nothing in
 // the processor calls the editor. Every 100 ms the tick acts on the answer of
-// the Restore Factory Bank alert, copies every parameter, level and band edge
-// into the controls, marks the preset button when the displayed set has moved
-// away from its preset, reveals the value bubble of a slider the mouse rests
+// the Restore Factory Bank alert, follows a change of the active set or of
+// its preset that came from outside the window, copies every parameter,
+// level and band edge into the controls, marks the preset button when the
+// displayed set has moved away from its preset, reveals the value bubble of a slider the mouse rests
 // on, and takes one fade step of every bubble and band label. Host
 // automation, a restored state, an A/B switch or a loaded preset therefore
 // reaches the screen within one tick.
@@ -362,6 +363,7 @@ void followGrips (Editor& e, juce::Component& bandControl, int offsetX, int y, i
 void VerazOrezarozuviProcessorEditor::timerCallback()
 {
     actOnRestoreAnswer (*this);
+    followProcessorSets();
     updateUI();
     markModifiedPreset (*this);
     countHover (*this);

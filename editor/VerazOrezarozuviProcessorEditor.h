@@ -181,6 +181,16 @@ public:
     void copyAllFactoryPresets();
     void copyFactoryPreset (juce::String name);
 
+    // Reads the snapshot that set `slot` (0 A, 1 B) is compared against from
+    // the set's preset file.
+    void readPresetSnapshot (int slot);
+
+    // Brings the A/B button, the preset button, the path that Save uses and
+    // the sets' snapshots in line with the processor's active set and the
+    // sets' preset paths, when these have changed without the window (a
+    // restored state). Part of the refresh tick.
+    void followProcessorSets();
+
     // The host parameters, by host index, the way the host sees them.
     float getParameter (int index) const                    { return parameterRoute.getParameter (index); }
     void setParameterNotifyingHost (int index, float value) { parameterRoute.setParameterNotifyingHost (index, value); }
@@ -334,6 +344,7 @@ public:
     juce::StringArray presetPaths;           // a presets-menu item id is an index here
     int presetMenuChoice = 0;
     juce::String selectedPresetPath;         // the preset of the active set
+    std::array<juce::String, 2> knownPresetNames; // the sets' preset paths as the window last saw or set them
     juce::StringArray presetPathsChosenHere; // picked in this window's choosers: Save may write there
     std::unique_ptr<juce::FileChooser> presetChooser;    // the Load or Save As chooser last opened
     std::unique_ptr<TavrikAlertWindow> replacePresetWindow; // Save As: "replace the existing file?"

@@ -721,3 +721,105 @@ TEST_F (PresetMenu, ADismissedMenuChangesNothing)
     EXPECT_EQ (editor->presetButton->getButtonText(), text);
     EXPECT_EQ (editor->presetPaths.size(), listed);
 }
+
+//==============================================================================
+// A state that the host restores while the window is open (a project reload,
+// an undo, a host preset) brings its own active set and preset paths: within
+// one tick the A/B button, the preset button with its marker and the path
+// that Save writes to follow the processor, and Save writes the active set
+// into that set's own preset file only.
+TEST_F (PresetMenu, AStateRestoredWhileTheWindowIsOpenIsShownWhole)
+{
+    const auto presetA = file ("Voice A.xml"), presetB = file ("Voice B.xml");
+
+    const struct
+    {
+        const char* what;
+        float restoredSet;   // the state's active set
+        bool edited;         // its values changed since its preset was loaded
+        const char* text;
+    } cases[] = {
+        { "B active as its preset holds it", 1.0f, false, "Voice B" },
+        { "B active and edited", 1.0f, true, "Voice B*" },
+        { "A active and edited, over a window showing B", 0.0f, true, "Voice A*" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        writePresetFile (presetA, "Denoise=\"0.50\" Wet=\"1.00\"");
+        writePresetFile (presetB, "Denoise=\"1.25\" Wet=\"1.00\"");
+
+        // The state of another session: each set from its own preset.
+        auto session = makeProcessor();
+        session->loadPresetFile (presetA.getFullPathName(), 0);
+        session->setPresetName (VerazOrezarozuviProcessor::presetSlotA, presetA.getFullPathName());
+        session->loadPresetFile (presetB.getFullPathName(), 1);
+        session->setPresetName (VerazOrezarozuviProcessor::presetSlotB, presetB.getFullPathName());
+        session->abSelect = c.restoredSet;
+
+        if (c.edited)
+            session->activeSet().params[ABparameters::wet].value = 0.0f;
+
+        juce::MemoryBlock state;
+        session->getStateInformation (state);
+
+        // The window shows the other set, from the Default preset.
+        auto p = makeProcessor();
+        p->abSelect = 1.0f - c.restoredSet;
+        auto e = makeEditor (*p);
+        e->stopTimer();
+        e->userPresetFolder = scratch.folder;
+        e->timerCallback();
+
+        p->setStateInformation (state.getData(), (int) state.getSize());
+        e->timerCallback();
+
+        const auto& own = c.restoredSet == 0.0f ? presetA : presetB;
+        const auto& other = c.restoredSet == 0.0f ? presetB : presetA;
+        EXPECT_EQ (e->abButton->getToggleState(), c.restoredSet != 0.0f);
+        EXPECT_EQ (e->abSelectCopy, c.restoredSet == 0.0f ? 0 : 1);
+        EXPECT_EQ (e->selectedPresetPath, own.getFullPathName());
+        EXPECT_EQ (e->presetButton->getButtonText(), juce::String (c.text));
+
+        const auto otherBefore = other.loadFileAsString();
+        e->presetMenuChosen (2);
+
+        EXPECT_EQ (e->presetChooser, nullptr);
+        EXPECT_EQ (juce::parseXML (own)->getStringAttribute ("Denoise"), juce::String (c.restoredSet == 0.0f ? "0.50" : "1.25"));
+        EXPECT_EQ (juce::parseXML (own)->getStringAttribute ("Wet"), juce::String (c.edited ? "0.00" : "1.00"));
+        EXPECT_EQ (other.loadFileAsString(), otherBefore);
+        EXPECT_EQ (e->presetButton->getButtonText(), own.getFileNameWithoutExtension());
+    }
+}
+
+// A set whose preset lies outside the user folder (loaded from anywhere) or
+// deeper than the menu lists: a reopened window compares the set with that
+// very file, so it shows no marker until the set is edited.
+TEST_F (PresetMenu, AReopenedWindowComparesASetWithItsOwnPresetFile)
+{
+    ScratchFolder elsewhere;
+    const auto userFolder = VerazOrezarozuviUtilities::UserPresetFolder();
+    const juce::File presets[] = { elsewhere.folder.getChildFile ("Outside.xml"),
+                                   userFolder.getChildFile ("Speech/Inner/Deep.xml") };
+
+    for (const auto& preset : presets)
+    {
+        SCOPED_TRACE (preset.getFullPathName());
+        writePresetFile (preset, "Denoise=\"0.25\" Wet=\"0.00\" TimeConstNoise=\"0.60\"");
+        editor->loadChosenPreset (preset);
+        ASSERT_EQ (processor->parameterSetA->presetName, preset.getFullPathName());
+
+        editor.reset();
+        editor = makeEditor (*processor);
+        editor->stopTimer();
+        editor->timerCallback();
+        EXPECT_EQ (editor->presetButton->getButtonText(), preset.getFileNameWithoutExtension());
+
+        processor->parameterSetA->params[ABparameters::denoise].value = 1.5f;
+        editor->timerCallback();
+        EXPECT_EQ (editor->presetButton->getButtonText(), preset.getFileNameWithoutExtension() + "*");
+    }
+
+    userFolder.getChildFile ("Speech/Inner").deleteRecursively();
+}
