@@ -21,6 +21,11 @@
 // a linked drag or wheel step (written by that handler), a reset or a change
 // after the A/B switch (its own parameter only), or a typed value (moves the
 // group).
+//
+// The host hears every linked write inside a gesture of its parameter: a
+// linked drag holds the gestures of all four parameters of its kind open
+// until the release; a wheel step and a typed value, which arrive outside
+// any drag, bracket their four writes.
 
 using LinkMode = VerazOrezarozuviProcessorEditor::LinkMode;
 
@@ -239,11 +244,13 @@ void VerazOrezarozuviProcessorEditor::linkDragged (const juce::Component* source
         if (source == range)
         {
             changeRangeValue (band, range->valueAtDragStart, linkDrag);
+            holdLinkGestures (firstRangeHostIndex);
             writeRangeParameters();
         }
         else if (source == knob)
         {
             changeIntensityValue (band, knob->valueAtDragStart, linkDrag);
+            holdLinkGestures (firstIntensityHostIndex);
             writeIntensityParameters();
         }
     }
@@ -268,13 +275,13 @@ void VerazOrezarozuviProcessorEditor::linkWheelMoved (const juce::Component* sou
         {
             changeRangeValue (band, range->valueAtDragEnd - range->valueAtDragStart, linkWheel);
             returnToFrozenBound (*range);
-            writeRangeParameters();
+            writeLinkedGroup (firstRangeHostIndex);
         }
         else if (source == knob)
         {
             changeIntensityValue (band, knob->valueAtDragEnd - knob->valueAtDragStart, linkWheel);
             returnToFrozenBound (*knob);
-            writeIntensityParameters();
+            writeLinkedGroup (firstIntensityHostIndex);
         }
     }
 }
@@ -289,7 +296,7 @@ void VerazOrezarozuviProcessorEditor::bandControlValueChanged (juce::Slider* con
         {
             auto& range = *rangeControls[band];
             dispatchValueChange (range, linkOn, [this, band] { writeRangeParameter (band); },
-                                 [this] { writeRangeParameters(); },
+                                 [this] { writeLinkedGroup (firstRangeHostIndex); },
                                  [this, band, &range] { changeRangeValue (band, range.getValue() - range.linkSnapshot, linkTyped); });
             return;
         }
@@ -301,7 +308,7 @@ void VerazOrezarozuviProcessorEditor::bandControlValueChanged (juce::Slider* con
         {
             auto& knob = *intensityKnobs[band];
             dispatchValueChange (knob, linkOn, [this, band] { writeIntensityParameter (band); },
-                                 [this] { writeIntensityParameters(); },
+                                 [this] { writeLinkedGroup (firstIntensityHostIndex); },
                                  [this, band, &knob] { changeIntensityValue (band, knob.getValue() - knob.linkSnapshot, linkTyped); });
             return;
         }
@@ -315,6 +322,47 @@ void VerazOrezarozuviProcessorEditor::recordLinkSnapshots()
 
     for (auto* knob : intensityKnobs)
         knob->linkSnapshot = (float) knob->getValue();
+}
+
+void VerazOrezarozuviProcessorEditor::holdLinkGestures (int firstHostIndex)
+{
+    if (linkGesturesHeld == firstHostIndex)
+        return;
+
+    releaseLinkGestures();
+
+    for (int band = 0; band < 4; ++band)
+        beginParameterChangeGesture (firstHostIndex + band);
+
+    linkGesturesHeld = firstHostIndex;
+}
+
+void VerazOrezarozuviProcessorEditor::releaseLinkGestures()
+{
+    if (linkGesturesHeld < 0)
+        return;
+
+    for (int band = 0; band < 4; ++band)
+        endParameterChangeGesture (linkGesturesHeld + band);
+
+    linkGesturesHeld = -1;
+}
+
+// The four writes of a wheel step or a typed value (first host index 17 or
+// 21), each inside a gesture of its parameter, the four gestures open
+// together (or, should a linked drag hold them already, inside the drag's).
+void VerazOrezarozuviProcessorEditor::writeLinkedGroup (int firstHostIndex)
+{
+    const bool held = linkGesturesHeld == firstHostIndex;
+    holdLinkGestures (firstHostIndex);
+
+    if (firstHostIndex == firstRangeHostIndex)
+        writeRangeParameters();
+    else
+        writeIntensityParameters();
+
+    if (! held)
+        releaseLinkGestures();
 }
 
 // The range controls show 0.01 ... 0.9, the host's range parameters run

@@ -24,6 +24,27 @@ void click (juce::Button& button)
 
 Event value (int index, float v) { return { Event::value, index, v }; }
 
+// The writes a command made, in order; each lies in a gesture of its own
+// parameter (these clicks come without a press, so each write brings its
+// own).
+::testing::AssertionResult wrote (const std::vector<Event>& events, const std::vector<Event>& expected)
+{
+    if (const auto writes = writesOf (events); writes != expected)
+    {
+        auto failure = ::testing::AssertionFailure() << "wrote";
+
+        for (const auto& w : writes)
+            failure << " " << w;
+
+        return failure;
+    }
+
+    if (const auto fault = gestureFault (events); ! fault.empty())
+        return ::testing::AssertionFailure() << fault;
+
+    return ::testing::AssertionSuccess();
+}
+
 struct Fixture
 {
     std::unique_ptr<VerazOrezarozuviProcessor> p = makeProcessor();
@@ -59,7 +80,7 @@ TEST (EditorCommands, SignalPathButtonsWriteTheOldPathThenTheNewOne)
         ParameterRecorder recorder (*f.p);
         click (*buttons[c.to]);
 
-        EXPECT_EQ (recorder.events, c.expected) << "from " << c.from << " to " << c.to;
+        EXPECT_TRUE (wrote (recorder.events, c.expected)) << "from " << c.from << " to " << c.to;
     }
 }
 
@@ -70,11 +91,11 @@ TEST (EditorCommands, TheLowIntensityButtonWritesThroughTheHighOne)
 
     ParameterRecorder recorder (*f.p);
     click (*f.e->intensityLowButton);
-    EXPECT_EQ (recorder.events, (std::vector<Event> { value (16, 0.0f) }));
+    EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (16, 0.0f) })));
 
     recorder.events.clear();
     click (*f.e->intensityHighButton);
-    EXPECT_EQ (recorder.events, (std::vector<Event> { value (16, 1.0f) }));
+    EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (16, 1.0f) })));
 }
 
 TEST (EditorCommands, SwitchesWriteTheirHostParameterWithTheirState)
@@ -97,7 +118,7 @@ TEST (EditorCommands, SwitchesWriteTheirHostParameterWithTheirState)
         click (*c.button);
         click (*c.button);
 
-        EXPECT_EQ (recorder.events, (std::vector<Event> { value (c.index, 1.0f), value (c.index, 0.0f) }))
+        EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (c.index, 1.0f), value (c.index, 0.0f) })))
             << c.button->getName();
     }
 }
@@ -114,7 +135,7 @@ TEST (EditorCommands, ModeButtonsShowTheirKnobsAndWriteTheMode)
     ParameterRecorder recorder (*f.p);
     click (*e.denoiseDualButton);
 
-    EXPECT_EQ (recorder.events, (std::vector<Event> { value (2, 1.0f) }));
+    EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (2, 1.0f) })));
     EXPECT_TRUE (e.denoiseDualKnob->isVisible());
     EXPECT_TRUE (e.timeConstProcSlider->isVisible());
     EXPECT_FALSE (e.denoiseTypeButton->isVisible());
@@ -122,7 +143,7 @@ TEST (EditorCommands, ModeButtonsShowTheirKnobsAndWriteTheMode)
     recorder.events.clear();
     click (*e.denoiseSingleButton);
 
-    EXPECT_EQ (recorder.events, (std::vector<Event> { value (2, 0.0f) }));
+    EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (2, 0.0f) })));
     EXPECT_FALSE (e.denoiseDualKnob->isVisible());
     EXPECT_FALSE (e.timeConstProcSlider->isVisible());
     EXPECT_FALSE (e.timeConstProcTip->isVisible());
@@ -133,7 +154,7 @@ TEST (EditorCommands, ModeButtonsShowTheirKnobsAndWriteTheMode)
     EXPECT_TRUE (e.dereverbDualKnob->isVisible());
     click (*e.dereverbSingleButton);
     EXPECT_FALSE (e.dereverbDualKnob->isVisible());
-    EXPECT_EQ (recorder.events, (std::vector<Event> { value (8, 1.0f), value (8, 0.0f) }));
+    EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (8, 1.0f), value (8, 0.0f) })));
 }
 
 // The display toggles write the active set's records and nothing else; the
@@ -225,20 +246,20 @@ TEST (EditorCommands, ArtefactSwitchAndImpulsiveToggle)
 
     EXPECT_TRUE (e.impulsiveToggle->getToggleState());
     EXPECT_TRUE (e.artControlImpSlider->isVisible());
-    EXPECT_EQ (recorder.events, (std::vector<Event> { value (13, 1.0f) }));
+    EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (13, 1.0f) })));
 
     recorder.events.clear();
     click (*e.impulsiveToggle);
 
     EXPECT_FALSE (f.p->impulsiveSound);
     EXPECT_TRUE (e.artControlNormSlider->isVisible());
-    EXPECT_EQ (recorder.events, (std::vector<Event> { value (13, 0.5f) }));
+    EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (13, 0.5f) })));
 
     recorder.events.clear();
     click (*e.artifactToggle);
 
     EXPECT_FALSE (e.artifactAdvancedGroup->isEnabled());
-    EXPECT_EQ (recorder.events, (std::vector<Event> { value (13, 0.0f) }));
+    EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (13, 0.0f) })));
 }
 
 //==============================================================================
