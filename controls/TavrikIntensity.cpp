@@ -54,6 +54,11 @@ TavrikIntensity::TavrikIntensity()
 {
     label = std::make_unique<VerazOrezarozuviLabelIntensity>();
     addAndMakeVisible (*label);
+
+    // The label covers most of the knob's width: the knob takes the mouse
+    // over it too (its wheel, its reset click, its double-click, which opens
+    // the label's field), and only the open field takes clicks of its own.
+    label->setInterceptsMouseClicks (false, true);
     label->addListener (this);
     addListener (label.get());
 

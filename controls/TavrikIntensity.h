@@ -48,6 +48,8 @@ private:
 // as a child at (26, 5, 50, 20). Hovering shows the value in the label as
 // "42%" (without a blank) at full opacity, fading once the mouse has left;
 // a double-click opens the label's text field instead of resetting the knob.
+// The label lets the mouse through to the knob, so the whole knob, label
+// included, takes the wheel and the clicks.
 //
 // The Link fields below are only stored here: the editor sets and reads them
 // to decide how a change reaches the host and the other bands' knobs.

@@ -146,7 +146,8 @@ TEST (IntensityKnob, HoveringShowsTheValueWithoutABlankAtFullOpacityAndFading)
     EXPECT_EQ (label.getText(), "42%");
 }
 
-TEST (IntensityKnob, HoverOverItsOwnLabelIsNotHoverOverTheKnob)
+// The label lets the mouse through: resting on it is resting on the knob.
+TEST (IntensityKnob, HoverOverItsLabelIsHoverOverTheKnob)
 {
     MouseStage stage;
     auto k = makeKnob (0.5);
@@ -154,7 +155,11 @@ TEST (IntensityKnob, HoverOverItsOwnLabelIsNotHoverOverTheKnob)
 
     stage.moveMouseTo (*k, { 50, 12 }); // inside the label
     render (*k);
-    EXPECT_TRUE (k->label->getText().isEmpty());
+    EXPECT_EQ (k->label->getText(), "50%");
+    bool label = true, field = false;
+    k->label->getInterceptsMouseClicks (label, field);
+    EXPECT_FALSE (label) << "the knob takes the clicks over its label";
+    EXPECT_TRUE (field) << "but an open field takes its own";
 }
 
 TEST (IntensityKnob, DraggingShowsTheLabelAndRecordsTheValuesAtBothEnds)
