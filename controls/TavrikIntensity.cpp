@@ -114,12 +114,20 @@ void TavrikIntensity::labelTextChanged (juce::Label* l)
     if (l != label.get())
         return;
 
+    const double before = getValue();
+    valueBeforeTyping = (float) before;
     typedValue = true;
     movedByDrag = false;
     movedByWheel = false;
 
     const float percent = TavrikPercent::readTypedPercent (l->getText());
     setValue (percent / 100.0f, juce::sendNotificationSync);
+
+    // A typed value that changes nothing sends no notification, so nothing
+    // would consume the flag: left set, it would make the next wheel step
+    // or drag a typed change too.
+    if (getValue() == before)
+        typedValue = false;
 }
 
 void TavrikIntensity::paint (juce::Graphics& g)
