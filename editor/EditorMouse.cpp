@@ -200,6 +200,26 @@ bool resetGroup (juce::OwnedArray<Control>& controls, const juce::Component* sou
     return false;
 }
 
+// A release on a band control that is no reset click (the modifier let go
+// before the button) disarms what its press armed: the next change of those
+// controls is no reset.
+template <typename Control>
+bool disarmReset (juce::OwnedArray<Control>& controls, const juce::Component* source)
+{
+    for (auto* control : controls)
+    {
+        if (control != source)
+            continue;
+
+        for (auto* c : controls)
+            c->resetArmed = false;
+
+        return true;
+    }
+
+    return false;
+}
+
 // A press on a band control with the reset modifier arms it, and with Link
 // on every control of its kind, for the writes its release causes.
 template <typename Control>
@@ -356,8 +376,16 @@ void VerazOrezarozuviProcessorEditor::mouseUp (const juce::MouseEvent& e)
 
     const auto* source = e.eventComponent;
 
-    if (! takesMouse (source) || ! isModifierClick (e, hostWrapperType))
+    if (! takesMouse (source))
         return;
+
+    if (! isModifierClick (e, hostWrapperType))
+    {
+        if (! disarmReset (rangeControls, source))
+            disarmReset (intensityKnobs, source);
+
+        return;
+    }
 
     for (const auto& [slider, defaultValue] : resettableSliders (*this))
     {
@@ -410,7 +438,10 @@ void VerazOrezarozuviProcessorEditor::mouseWheelMove (const juce::MouseEvent& e,
     if (! takesMouse (e.eventComponent))
         return;
 
-    linkWheelMoved (e.eventComponent);
+    // A slider takes no wheel step while a mouse button is held: the Link
+    // has no step to follow then (it would repeat the last one).
+    if (! e.mods.isAnyMouseButtonDown())
+        linkWheelMoved (e.eventComponent);
 
     updateBoundsOfLines();
 }

@@ -118,9 +118,9 @@ public:
     // outside any drag).
     void writeLinkedGroup (int firstHostIndex);
 
-    // Records the Link's anchors afresh: after Link is switched off, after a
-    // presets-menu choice, after the A/B switch.
-    enum class LinkAnchor { linkSwitchedOff, presetChosen, setsSwitched };
+    // Records the Link's anchors afresh: after Link is switched on or off,
+    // after a presets-menu choice, after the A/B switch.
+    enum class LinkAnchor { linkSwitchedOff, presetChosen, setsSwitched, linkSwitchedOn };
     void reanchorLink (LinkAnchor form);
 
     // The gestures of all four parameters of a kind (first host index 17 for

@@ -327,8 +327,8 @@ void expectFreshAnchor (const Control& c, bool ownParameterOnly, const char* kin
 } // namespace
 
 // The A/B switch: the other set becomes active, every bubble and band label
-// is hidden, and with Link on every band control starts afresh, writing its
-// own parameter first. The host is not told.
+// is hidden, and with Link on every band control starts afresh from the
+// values now shown, its next change moving the group. The host is not told.
 TEST (EditorCommands, TheABSwitchHidesBubblesAndLabelsAndReanchorsTheLink)
 {
     Fixture f;
@@ -376,8 +376,8 @@ TEST (EditorCommands, TheABSwitchHidesBubblesAndLabelsAndReanchorsTheLink)
         auto& knobLabel = *e.intensityKnobs[k]->label;
         EXPECT_TRUE (! knobLabel.isVisible() && knobLabel.opacity == 0 && ! knobLabel.fading) << k;
 
-        expectFreshAnchor (*e.rangeControls[k], true, "range", k);
-        expectFreshAnchor (*e.intensityKnobs[k], true, "intensity", k);
+        expectFreshAnchor (*e.rangeControls[k], false, "range", k);
+        expectFreshAnchor (*e.intensityKnobs[k], false, "intensity", k);
     }
 
     EXPECT_TRUE (recorder.events.empty());
@@ -406,9 +406,10 @@ TEST (EditorCommands, TheABSwitchWithLinkOffLeavesTheLinkStateAlone)
     }
 }
 
-// Link switched off starts every band afresh but leaves ownParameterOnly as
-// it was; a preset choice clears it.
-TEST (EditorCommands, LinkOffAndPresetChoiceReanchorTheBands)
+// Link switched off or on starts every band afresh from the values the
+// controls hold. Switched off it leaves ownParameterOnly as it was; switched
+// on, and after a preset choice, the next change moves the group.
+TEST (EditorCommands, LinkOffLinkOnAndPresetChoiceReanchorTheBands)
 {
     Fixture f;
     auto& e = *f.e;
@@ -429,8 +430,18 @@ TEST (EditorCommands, LinkOffAndPresetChoiceReanchorTheBands)
         expectFreshAnchor (*e.intensityKnobs[k], false, "intensity", k);
     }
 
+    dirtyLinkState (e);
+    e.rangeControls[2]->ownParameterOnly = true;
+    e.intensityKnobs[0]->setValue (0.3, juce::dontSendNotification); // typed with Link off, say
     click (*e.linkButton);
     EXPECT_EQ (f.p->linkParam->value, 1.0f);
+    EXPECT_TRUE (recorder.events.empty());
+
+    for (int k = 0; k < 4; ++k)
+    {
+        expectFreshAnchor (*e.rangeControls[k], false, "range", k);
+        expectFreshAnchor (*e.intensityKnobs[k], false, "intensity", k);
+    }
 
     dirtyLinkState (e);
     e.intensityKnobs[3]->ownParameterOnly = true;
