@@ -138,6 +138,11 @@ int TavrikRanges::shownPercent() const
     return percentOfValue (v);
 }
 
+int TavrikRanges::badgeTop (double fromTop) const
+{
+    return juce::jmax (0, juce::jmin (cachedHeight - badgeHeight, toPixel (fromTop - badgeHeight / 2)));
+}
+
 void TavrikRanges::mouseDoubleClick (const juce::MouseEvent& e)
 {
     if (e.eventComponent != this)
@@ -148,7 +153,7 @@ void TavrikRanges::mouseDoubleClick (const juce::MouseEvent& e)
 
     // The field sits on the badge, as the last paint placed it.
     const double lineY = cachedHeight - getValue() * cachedHeight;
-    label->setBounds (toPixel (cachedWidth * 0.5 - badgeWidth / 2 + 6), toPixel (lineY - badgeHeight / 2), 35, 11);
+    label->setBounds (toPixel (cachedWidth * 0.5 - badgeWidth / 2 + 6), badgeTop (lineY), 35, 11);
 
     label->toFront (true);
     label->setVisible (true);
@@ -220,7 +225,7 @@ void TavrikRanges::paint (juce::Graphics& g)
         drawMask (g, { 0, lineY, w, maskRows });
 
     const int badgeX = toPixel (w * 0.5 - badgeWidth / 2);
-    const int badgeY = toPixel (fromTop - badgeHeight / 2);
+    const int badgeY = badgeTop (fromTop);
 
     if (label->isVisible())
         TavrikArtwork::drawNatural (g, badge, badgeX, badgeY);

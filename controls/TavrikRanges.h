@@ -117,6 +117,11 @@ private:
     void stretchMask (juce::Graphics&, juce::Rectangle<int> area) const;
     void drawMask (juce::Graphics&, juce::Rectangle<int> area);
 
+    // The badge's top for a line `fromTop` pixels below the control's top:
+    // centred on the line, but kept inside the control, so that the lowest
+    // lines still show the whole badge.
+    int badgeTop (double fromTop) const;
+
     // Once the value has moved away from the one a percent was typed for,
     // that percent is no longer shown as typed.
     void forgetTypedPercentOnceMoved();

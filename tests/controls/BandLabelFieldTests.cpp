@@ -1,5 +1,5 @@
 // The text field that both band labels open for a typed percent: its
-// colours, font, input restrictions, and no
+// colours (its selected text readable), font, input restrictions, and no
 // border or indents, so that the typed text is not pushed out of the small
 // labels; and what a typed value leaves marked on its control.
 
@@ -19,8 +19,11 @@ void expectBandLabelField (juce::Label& label, const char* which)
     EXPECT_EQ (field->getPasswordCharacter(), 0) << which;
     EXPECT_EQ (field->findColour (juce::TextEditor::backgroundColourId).getARGB(), 0x00000000u) << which;
     EXPECT_EQ (field->findColour (juce::TextEditor::textColourId), juce::Colours::white) << which;
-    EXPECT_EQ (field->findColour (juce::TextEditor::highlightColourId), juce::Colours::grey) << which;
-    EXPECT_EQ (field->findColour (juce::TextEditor::highlightedTextColourId), juce::Colours::black) << which;
+    // The field opens with its text selected: the text keeps its colour
+    // on a dark grey selection, readable with or without the focus.
+    EXPECT_EQ (field->findColour (juce::TextEditor::highlightColourId), juce::Colours::darkgrey) << which;
+    EXPECT_EQ (field->findColour (juce::TextEditor::highlightedTextColourId), juce::Colours::white) << which;
+    EXPECT_GE (tavrik::testing::selectedTextContrast (*field), 7.0) << which;
     EXPECT_EQ (field->findColour (juce::TextEditor::outlineColourId).getARGB(), 0x00000000u) << which;
     EXPECT_EQ (field->findColour (juce::TextEditor::focusedOutlineColourId).getARGB(), 0x00000000u) << which;
     EXPECT_EQ (field->getFont(), juce::Font (12.0f, juce::Font::bold)) << which;

@@ -336,6 +336,35 @@ TEST (RangeControl, APercentIsShownAsTypedOnlyWhileItsValueStays)
     EXPECT_EQ (shownPercent (*r, stage), "4%");
 }
 
+// At the lowest steps the badge, centred on the line, would reach below the
+// band: it stays whole, its bottom on the band's last row.
+TEST (RangeControl, TheBadgeStaysWholeAtTheLowestSteps)
+{
+    MouseStage stage;
+
+    for (double v : { 0.01, 0.02, 0.03, 0.04, 0.5, 0.9 })
+    {
+        auto r = makeRange (v);
+        stage.place (*r, { 20, 20 });
+        stage.moveMouseTo (*r, { 5, 5 });
+        const auto image = paintOnly (*r).image;
+
+        // The synthetic badge is 8 rows of one colour, centred across the band.
+        int rows = 0, lowest = -1;
+
+        for (int y = 0; y < bandHeight; ++y)
+            if (hasColour (image, bandWidth / 2 - 8, y, colour::rangeBadge))
+            {
+                ++rows;
+                lowest = y;
+            }
+
+        EXPECT_EQ (rows, 8) << v;
+        EXPECT_EQ (lowest, juce::jmin (bandHeight - 1, (int) ((bandHeight - v * bandHeight) - 4) + 7)) << v;
+        stage.moveMouseAway();
+    }
+}
+
 TEST (RangeControl, ADrawnBadgeTextDoesNotDependOnTheGlobalLocale)
 {
     // A locale that writes a decimal comma and groups every digit.

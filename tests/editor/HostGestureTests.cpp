@@ -22,7 +22,7 @@ juce::Point<int> centreOf (const juce::Component& c)
     return c.getLocalBounds().getCentre();
 }
 
-// A slider dragged upwards, in small steps, from its centre or from `from`.
+// A slider dragged upwards, in small steps, from its centre or from `start`.
 void dragUp (EditorOnScreen& s, juce::Component& c, std::optional<juce::Point<int>> start = {})
 {
     const auto from = start.value_or (centreOf (c));
