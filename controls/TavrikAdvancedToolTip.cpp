@@ -7,7 +7,8 @@
 namespace
 {
 const TavrikValueToolTip::Style advancedBubble {
-    2, 2, 1.0f,          // title at x 2, up to two lines, never squeezed
+    4, 1, 0.0f,          // title clear of the border on both sides, one line, squeezed to fit
+                         // (two lines of 11 pixels in a 10-pixel row come out tiny)
     { 34, 23, 31, 11 },  // text field
     4, "0123456789%",
     3, 3,                // fade: 255 down to 6 in 83 steps, hidden on the 84th

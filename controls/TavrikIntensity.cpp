@@ -54,6 +54,11 @@ TavrikIntensity::TavrikIntensity()
 {
     label = std::make_unique<VerazOrezarozuviLabelIntensity>();
     addAndMakeVisible (*label);
+
+    // The label covers most of the knob's width: the knob takes the mouse
+    // over it too (its wheel, its reset click, its double-click, which opens
+    // the label's field), and only the open field takes clicks of its own.
+    label->setInterceptsMouseClicks (false, true);
     label->addListener (this);
     addListener (label.get());
 
@@ -109,12 +114,20 @@ void TavrikIntensity::labelTextChanged (juce::Label* l)
     if (l != label.get())
         return;
 
+    const double before = getValue();
+    valueBeforeTyping = (float) before;
     typedValue = true;
     movedByDrag = false;
     movedByWheel = false;
 
     const float percent = TavrikPercent::readTypedPercent (l->getText());
     setValue (percent / 100.0f, juce::sendNotificationSync);
+
+    // A typed value that changes nothing sends no notification, so nothing
+    // would consume the flag: left set, it would make the next wheel step
+    // or drag a typed change too.
+    if (getValue() == before)
+        typedValue = false;
 }
 
 void TavrikIntensity::paint (juce::Graphics& g)

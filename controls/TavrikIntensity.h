@@ -48,6 +48,8 @@ private:
 // as a child at (26, 5, 50, 20). Hovering shows the value in the label as
 // "42%" (without a blank) at full opacity, fading once the mouse has left;
 // a double-click opens the label's text field instead of resetting the knob.
+// The label lets the mouse through to the knob, so the whole knob, label
+// included, takes the wheel and the clicks.
 //
 // The Link fields below are only stored here: the editor sets and reads them
 // to decide how a change reaches the host and the other bands' knobs.
@@ -66,12 +68,14 @@ public:
 
     // A percent typed into the knob's own label sets the value (limited to
     // 0 ... 1 and snapped to 0.01 by the framework) and tells the listeners
-    // before returning. Any other label is ignored.
+    // before returning; it is marked as typed only when the value changes.
+    // Any other label is ignored.
     void labelTextChanged (juce::Label*) override;
 
     double defaultValue = 0.5;      // what a modifier-click restores
     float valueAtDragStart = 0.0f;  // value when the last drag or wheel step began
     float valueAtDragEnd = 0.0f;    // ... and when it ended
+    float valueBeforeTyping = 0.0f; // value when a percent was last typed, before it took effect
     float linkSnapshot = 0.0f;      // recorded and read by the editor's Link only
 
     // Link and change-source flags.

@@ -16,8 +16,10 @@ juce::String wholePercentText (double v)
     if (std::isnan (percent))
         return juce::String (0);
 
+    // Rounded, not truncated: a value typed as a whole percent lands on the
+    // knob's 0.01 grid a hair either side of it, and must read back as typed.
     constexpr double limit = 2147483647.0;
-    return juce::String ((int) juce::jlimit (-limit, limit, percent));
+    return juce::String ((int) std::round (juce::jlimit (-limit, limit, percent)));
 }
 
 juce::String percentText (double percent)

@@ -6,8 +6,9 @@
 // tooltips show and read back.
 namespace TavrikPercent
 {
-// A 0..1 value as whole percent, truncated: "42" for 0.429. The callers add
-// their own "%" or " %".
+// A 0..1 value as its nearest whole percent, halves away from zero: "43"
+// for 0.429, "29" for 0.29 (whose product with 100 falls a hair below 29).
+// The callers add their own "%" or " %".
 juce::String wholePercentText (double v);
 
 // A percent as the value bubbles show it: the number in the framework's

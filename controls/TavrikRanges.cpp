@@ -50,13 +50,13 @@ void TavrikRangesToolTip::sliderValueChanged (juce::Slider*)
 //==============================================================================
 namespace
 {
-// The badge's percent as text. The percent is whole (truncated) and small,
-// so it is written as an integer: the framework's floating-point formatting
-// would follow the process's global C++ locale, which a host may have set
-// to one that groups digits.
-juce::String badgeText (float truncatedPercent)
+// The badge's percent as text. The percent is whole and small, so it is
+// written as an integer: the framework's floating-point formatting would
+// follow the process's global C++ locale, which a host may have set to one
+// that groups digits.
+juce::String badgeText (int wholePercent)
 {
-    return juce::String ((int) truncatedPercent) + "%";
+    return juce::String (wholePercent) + "%";
 }
 } // namespace
 
@@ -107,6 +107,42 @@ void TavrikRanges::stoppedDragging()
     upperLimitFrozen = false;
 }
 
+void TavrikRanges::valueChanged()
+{
+    forgetTypedPercentOnceMoved();
+}
+
+void TavrikRanges::forgetTypedPercentOnceMoved()
+{
+    if (typedPercentHeld && getValue() != valueOfTypedPercent)
+        typedPercentHeld = false;
+}
+
+int TavrikRanges::percentOfValue (double v) const
+{
+    const double min = getMinimum(), max = getMaximum();
+
+    if (! (max > min) || std::isnan (v))
+        return 0;
+
+    return (int) std::lround (juce::jlimit (0.0, 100.0, (max - v) / (max - min) * 100.0));
+}
+
+int TavrikRanges::shownPercent() const
+{
+    const double v = getValue();
+
+    if (typedPercentHeld && v == valueOfTypedPercent)
+        return typedPercent;
+
+    return percentOfValue (v);
+}
+
+int TavrikRanges::badgeTop (double fromTop) const
+{
+    return juce::jmax (0, juce::jmin (cachedHeight - badgeHeight, toPixel (fromTop - badgeHeight / 2)));
+}
+
 void TavrikRanges::mouseDoubleClick (const juce::MouseEvent& e)
 {
     if (e.eventComponent != this)
@@ -117,14 +153,15 @@ void TavrikRanges::mouseDoubleClick (const juce::MouseEvent& e)
 
     // The field sits on the badge, as the last paint placed it.
     const double lineY = cachedHeight - getValue() * cachedHeight;
-    label->setBounds (toPixel (cachedWidth * 0.5 - badgeWidth / 2 + 6), toPixel (lineY - badgeHeight / 2), 35, 11);
+    label->setBounds (toPixel (cachedWidth * 0.5 - badgeWidth / 2 + 6), badgeTop (lineY), 35, 11);
 
     label->toFront (true);
     label->setVisible (true);
     label->opacity = 255;
     label->fading = true;
 
-    label->setText (juce::String ((int) percent) + "%", juce::dontSendNotification);
+    // The field opens with the percent the badge shows.
+    label->setText (badgeText (shownPercent()), juce::dontSendNotification);
     label->showEditor();
 }
 
@@ -133,12 +170,26 @@ void TavrikRanges::labelTextChanged (juce::Label* l)
     if (l != label.get())
         return;
 
+    const double before = getValue();
+    valueBeforeTyping = before;
     typedValue = true;
 
     // 0 % is the top of the range, 100 % the bottom.
     const double p = TavrikPercent::readTypedPercent (l->getText());
     const double min = getMinimum(), max = getMaximum();
     setValue ((min - max) * p / 100.0 + max, juce::sendNotificationAsync);
+
+    // A typed value that changes nothing sends no notification, so nothing
+    // would consume the flag: left set, it would make the next wheel step
+    // or drag a typed change too.
+    if (getValue() == before)
+        typedValue = false;
+
+    // A percent the badge can show reads back as typed on the step it gave,
+    // even where the nearest percent of that step is another.
+    typedPercentHeld = p >= 0.0 && p <= 100.0;
+    typedPercent = (int) std::lround (juce::jlimit (0.0, 100.0, p));
+    valueOfTypedPercent = getValue();
 
     label->toBack();
     label->setVisible (false);
@@ -153,10 +204,10 @@ void TavrikRanges::paint (juce::Graphics& g)
 
     cachedHeight = getHeight();
     cachedWidth = getWidth();
+    forgetTypedPercentOnceMoved();
 
     const double value = getValue();
     const double v = std::isnan (value) ? getMinimum() : value;
-    const double min = getMinimum(), max = getMaximum();
     const double h = cachedHeight;
     const int w = cachedWidth;
     const double fromTop = h + v * -h; // the line's exact distance from the top
@@ -174,7 +225,7 @@ void TavrikRanges::paint (juce::Graphics& g)
         drawMask (g, { 0, lineY, w, maskRows });
 
     const int badgeX = toPixel (w * 0.5 - badgeWidth / 2);
-    const int badgeY = toPixel (fromTop - badgeHeight / 2);
+    const int badgeY = badgeTop (fromTop);
 
     if (label->isVisible())
         TavrikArtwork::drawNatural (g, badge, badgeX, badgeY);
@@ -190,16 +241,10 @@ void TavrikRanges::paint (juce::Graphics& g)
         {
             label->toBack();
 
-            // 100 at the minimum down to 1 at the maximum, where exactly 1
-            // is shown as 0.
-            const double t = (1.0 - min) / (max - min);
-            float p = (float) ((1.0 - (v * t + (1.0 - t) * min)) * 100.0 + 1.0);
-
-            if (p == 1.0f)
-                p = 0.0f;
-
-            percent = p;
-            g.drawText (badgeText (std::trunc (p)), juce::Rectangle<int> (badgeX, toPixel (fromTop - badgeHeight / 2 + 2), 35, 9),
+            // 100 at the minimum down to 0 at the maximum, as typed.
+            const int shown = shownPercent();
+            percent = (float) shown;
+            g.drawText (badgeText (shown), juce::Rectangle<int> (badgeX, badgeY + 2, 35, 9),
                         juce::Justification::bottomRight, true);
         }
     }

@@ -45,6 +45,12 @@ private:
 // 0% at the maximum; a double-click opens a text field on the badge for a
 // typed percent (0 gives the maximum, 100 the minimum).
 //
+// The badge reads a value back the way a typed percent sets it: the percent
+// p whose typed value max - (max - min) x p / 100 lies nearest. The grid has
+// 90 steps for 101 percents, so two typed percents can land on one step:
+// the percent last typed is shown as typed for as long as the control holds
+// the value it gave.
+//
 // The Link fields below are only stored here: the editor sets and reads them
 // to decide how a change reaches the host and the other bands' controls.
 class TavrikRanges : public juce::Slider,
@@ -58,14 +64,25 @@ public:
     void paint (juce::Graphics&) override;
     void startedDragging() override;
     void stoppedDragging() override;
+    void valueChanged() override;
 
     // A percent typed into the control's own label sets the value, told to
-    // the listeners on a later turn of the message loop, and hides the label.
-    // Any other label is ignored.
+    // the listeners on a later turn of the message loop, and hides the label;
+    // it is marked as typed only when the value changes. Any other label is
+    // ignored.
     void labelTextChanged (juce::Label*) override;
+
+    // The whole percent the badge and the text field show for the current
+    // value: as typed, while the value is the one typing gave; otherwise the
+    // nearest percent of the value.
+    int shownPercent() const;
+
+    // The nearest whole percent of a value: the inverse of the typed mapping.
+    int percentOfValue (double v) const;
 
     double valueAtDragStart = 0.0;  // value when the last drag or wheel step began
     double valueAtDragEnd = 0.0;    // ... and when it ended
+    double valueBeforeTyping = 0.0; // value when a percent was last typed, before it took effect
     double linkSnapshot = 0.0;      // recorded and read by the editor's Link only
     double defaultValue = 0.32;     // what a modifier-click restores
 
@@ -99,6 +116,19 @@ private:
 
     void stretchMask (juce::Graphics&, juce::Rectangle<int> area) const;
     void drawMask (juce::Graphics&, juce::Rectangle<int> area);
+
+    // The badge's top for a line `fromTop` pixels below the control's top:
+    // centred on the line, but kept inside the control, so that the lowest
+    // lines still show the whole badge.
+    int badgeTop (double fromTop) const;
+
+    // Once the value has moved away from the one a percent was typed for,
+    // that percent is no longer shown as typed.
+    void forgetTypedPercentOnceMoved();
+
+    bool typedPercentHeld = false;  // typedPercent stands while the value is valueOfTypedPercent
+    int typedPercent = 0;
+    double valueOfTypedPercent = 0.0;
 
 public:
     double rangeSpan = 0.89;        // maximum - minimum; the editor derives its host mapping from it

@@ -9,8 +9,12 @@ juce::TextEditor* create (const juce::Font& font, juce::Colour textColour, int m
 
     editor->setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000));
     editor->setColour (juce::TextEditor::textColourId, textColour);
-    editor->setColour (juce::TextEditor::highlightColourId, juce::Colours::grey);
-    editor->setColour (juce::TextEditor::highlightedTextColourId, juce::Colours::black);
+    // The field opens with its whole text selected. Black on mid grey reads
+    // as grey on grey at these sizes; the text keeps its own light colour on
+    // a dark grey, which also stays readable when the framework halves the
+    // selection's alpha for a field without keyboard focus.
+    editor->setColour (juce::TextEditor::highlightColourId, juce::Colours::darkgrey);
+    editor->setColour (juce::TextEditor::highlightedTextColourId, textColour);
     editor->setColour (juce::TextEditor::outlineColourId, juce::Colour (0x00000000));
     editor->setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (0x00000000));
 

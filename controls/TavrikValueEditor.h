@@ -5,8 +5,9 @@
 // The small text field that a fading value label opens when it is
 // double-clicked (returned from the label's createEditorComponent, which
 // takes ownership): empty, no password character, transparent background and
-// outlines, a grey selection with black selected text, and the label's own
-// font, text colour (also the caret's), length limit and allowed characters.
+// outlines, a dark grey selection with the text in its own colour, and the
+// label's own font, text colour (also the caret's and the selected text's),
+// length limit and allowed characters.
 //
 // The field fills its label exactly (the framework's label gives it the
 // label's bounds), so it has no border and no indents: with the framework's

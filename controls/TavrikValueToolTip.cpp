@@ -33,8 +33,8 @@ void TavrikValueToolTip::paint (juce::Graphics& g)
 
     g.setColour (juce::Colours::snow.withAlpha (opacity));
     g.setFont (juce::Font (11.0f, juce::Font::bold));
-    g.drawFittedText (title, { style.titleX, 7, w, 10 }, juce::Justification::centred, style.titleMaximumLines,
-                      style.titleMinimumHorizontalScale);
+    g.drawFittedText (title, { style.titleX, 7, w - 2 * style.titleX, 10 }, juce::Justification::centred,
+                      style.titleMaximumLines, style.titleMinimumHorizontalScale);
 
     if (isBeingEdited())
     {

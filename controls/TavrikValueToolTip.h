@@ -34,7 +34,7 @@ public:
     void resized() override;
 
     // The text field of a double-click: plain 11-pixel snow text on a clear
-    // background, grey selection, limited to the kind's length and characters.
+    // background, dark grey selection, limited to the kind's length and characters.
     juce::TextEditor* createEditorComponent() override;
 
     // Puts the "%" of a typed value at the end before the editor reads it.
@@ -74,7 +74,7 @@ public:
     // What tells the three kinds apart.
     struct Style
     {
-        int titleX;                        // the title area is (titleX, 7, width, 10)
+        int titleX;                        // the title area is (titleX, 7, width - 2 x titleX, 10)
         int titleMaximumLines;
         float titleMinimumHorizontalScale; // 0 is the framework's default factor (0.7)
         juce::Rectangle<int> fieldBounds;  // where the text field sits while open

@@ -281,13 +281,13 @@ void reanchor (BandControl& control, Snapshot snapshot, Editor::LinkAnchor form)
     control.movedByDrag = false;
     control.movedByWheel = false;
 
-    // After a preset choice the next change of a control moves the group
-    // again; after the A/B switch it writes its own parameter first, so that
-    // the newly shown values are not carried to the other bands.
-    if (form == Editor::LinkAnchor::presetChosen)
+    // Every form but Link switched off leaves the next change of a control
+    // to move the group: the anchors above are the values now shown, so
+    // nothing of another set or preset is carried to the other bands, and a
+    // control marked to write its own parameter only would keep its next
+    // typed value from reaching the group.
+    if (form != Editor::LinkAnchor::linkSwitchedOff)
         control.ownParameterOnly = false;
-    else if (form == Editor::LinkAnchor::setsSwitched)
-        control.ownParameterOnly = true;
 }
 } // namespace
 
@@ -314,11 +314,10 @@ void VerazOrezarozuviProcessorEditor::buttonClicked (juce::Button* button)
     }
     else if (button == linkButton.get())
     {
+        // Switched on, the group starts from the values the controls hold
+        // now, whatever set them while Link was off.
         const bool on = button->getToggleState();
-
-        if (! on)
-            reanchorLink (LinkAnchor::linkSwitchedOff);
-
+        reanchorLink (on ? LinkAnchor::linkSwitchedOn : LinkAnchor::linkSwitchedOff);
         ownerProcessor->linkParam->value = on ? 1.0f : 0.0f;
     }
     else if (button == abButton.get())

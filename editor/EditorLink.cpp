@@ -11,16 +11,24 @@
 // wheel step or a typed value on one of them moves all four of its kind by
 // the same amount, and the editor writes all four host parameters.
 //
-// The amount is measured against each control's snapshot, the value the
-// editor recorded at the last slider drag start or end. A control that
+// Every change starts from the values the controls hold when it begins, and
+// keeps their differences: the amount is measured against each control's
+// snapshot, which the editor records at every slider drag start and end (a
+// wheel step is reported as one), and, for a typed value, from the values
+// the controls hold as it arrives, the typed control's own taken from before
+// the typing. Switching Link on re-anchors the group. A control that
 // reaches an end of its range freezes the group's bounds on that side at
 // the values they then have, so the group stops together; the bounds stay
 // frozen until a reset or a re-anchoring returns them to the full ranges.
 //
 // A control's own flags tell its value change where it came from: moved by
-// a linked drag or wheel step (written by that handler), a reset or a change
-// after the A/B switch (its own parameter only), or a typed value (moves the
-// group).
+// a linked drag or wheel step (written by that handler), a reset (its own
+// parameter only), or a typed value (moves the group).
+//
+// The host hears every linked write inside a gesture of its parameter: a
+// linked drag holds the gestures of all four parameters of its kind open
+// until the release; a wheel step and a typed value, which arrive outside
+// any drag, bracket their four writes.
 
 using LinkMode = VerazOrezarozuviProcessorEditor::LinkMode;
 
@@ -158,6 +166,16 @@ void changeLinked (juce::OwnedArray<Control>& controls, int band, double x, Link
     }
 }
 
+// A typed value moves the group from where the controls stand now (values
+// typed with Link off, set by the host or loaded since the last drag
+// included), and the typed control from where the typing found it.
+template <typename Control>
+void anchorTypedChange (VerazOrezarozuviProcessorEditor& editor, Control& typed)
+{
+    editor.recordLinkSnapshots();
+    typed.linkSnapshot = typed.valueBeforeTyping;
+}
+
 // Every drag or wheel event marks all eight band controls as moved by it:
 // their value changes are then written by the drag or wheel handler.
 template <typename Control>
@@ -239,11 +257,13 @@ void VerazOrezarozuviProcessorEditor::linkDragged (const juce::Component* source
         if (source == range)
         {
             changeRangeValue (band, range->valueAtDragStart, linkDrag);
+            holdLinkGestures (firstRangeHostIndex);
             writeRangeParameters();
         }
         else if (source == knob)
         {
             changeIntensityValue (band, knob->valueAtDragStart, linkDrag);
+            holdLinkGestures (firstIntensityHostIndex);
             writeIntensityParameters();
         }
     }
@@ -268,13 +288,13 @@ void VerazOrezarozuviProcessorEditor::linkWheelMoved (const juce::Component* sou
         {
             changeRangeValue (band, range->valueAtDragEnd - range->valueAtDragStart, linkWheel);
             returnToFrozenBound (*range);
-            writeRangeParameters();
+            writeLinkedGroup (firstRangeHostIndex);
         }
         else if (source == knob)
         {
             changeIntensityValue (band, knob->valueAtDragEnd - knob->valueAtDragStart, linkWheel);
             returnToFrozenBound (*knob);
-            writeIntensityParameters();
+            writeLinkedGroup (firstIntensityHostIndex);
         }
     }
 }
@@ -289,8 +309,12 @@ void VerazOrezarozuviProcessorEditor::bandControlValueChanged (juce::Slider* con
         {
             auto& range = *rangeControls[band];
             dispatchValueChange (range, linkOn, [this, band] { writeRangeParameter (band); },
-                                 [this] { writeRangeParameters(); },
-                                 [this, band, &range] { changeRangeValue (band, range.getValue() - range.linkSnapshot, linkTyped); });
+                                 [this] { writeLinkedGroup (firstRangeHostIndex); },
+                                 [this, band, &range]
+                                 {
+                                     anchorTypedChange (*this, range);
+                                     changeRangeValue (band, range.getValue() - range.linkSnapshot, linkTyped);
+                                 });
             return;
         }
     }
@@ -301,8 +325,12 @@ void VerazOrezarozuviProcessorEditor::bandControlValueChanged (juce::Slider* con
         {
             auto& knob = *intensityKnobs[band];
             dispatchValueChange (knob, linkOn, [this, band] { writeIntensityParameter (band); },
-                                 [this] { writeIntensityParameters(); },
-                                 [this, band, &knob] { changeIntensityValue (band, knob.getValue() - knob.linkSnapshot, linkTyped); });
+                                 [this] { writeLinkedGroup (firstIntensityHostIndex); },
+                                 [this, band, &knob]
+                                 {
+                                     anchorTypedChange (*this, knob);
+                                     changeIntensityValue (band, knob.getValue() - knob.linkSnapshot, linkTyped);
+                                 });
             return;
         }
     }
@@ -315,6 +343,47 @@ void VerazOrezarozuviProcessorEditor::recordLinkSnapshots()
 
     for (auto* knob : intensityKnobs)
         knob->linkSnapshot = (float) knob->getValue();
+}
+
+void VerazOrezarozuviProcessorEditor::holdLinkGestures (int firstHostIndex)
+{
+    if (linkGesturesHeld == firstHostIndex)
+        return;
+
+    releaseLinkGestures();
+
+    for (int band = 0; band < 4; ++band)
+        beginParameterChangeGesture (firstHostIndex + band);
+
+    linkGesturesHeld = firstHostIndex;
+}
+
+void VerazOrezarozuviProcessorEditor::releaseLinkGestures()
+{
+    if (linkGesturesHeld < 0)
+        return;
+
+    for (int band = 0; band < 4; ++band)
+        endParameterChangeGesture (linkGesturesHeld + band);
+
+    linkGesturesHeld = -1;
+}
+
+// The four writes of a wheel step or a typed value (first host index 17 or
+// 21), each inside a gesture of its parameter, the four gestures open
+// together (or, should a linked drag hold them already, inside the drag's).
+void VerazOrezarozuviProcessorEditor::writeLinkedGroup (int firstHostIndex)
+{
+    const bool held = linkGesturesHeld == firstHostIndex;
+    holdLinkGestures (firstHostIndex);
+
+    if (firstHostIndex == firstRangeHostIndex)
+        writeRangeParameters();
+    else
+        writeIntensityParameters();
+
+    if (! held)
+        releaseLinkGestures();
 }
 
 // The range controls show 0.01 ... 0.9, the host's range parameters run

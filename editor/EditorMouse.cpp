@@ -200,6 +200,26 @@ bool resetGroup (juce::OwnedArray<Control>& controls, const juce::Component* sou
     return false;
 }
 
+// A release on a band control that is no reset click (the modifier let go
+// before the button) disarms what its press armed: the next change of those
+// controls is no reset.
+template <typename Control>
+bool disarmReset (juce::OwnedArray<Control>& controls, const juce::Component* source)
+{
+    for (auto* control : controls)
+    {
+        if (control != source)
+            continue;
+
+        for (auto* c : controls)
+            c->resetArmed = false;
+
+        return true;
+    }
+
+    return false;
+}
+
 // A press on a band control with the reset modifier arms it, and with Link
 // on every control of its kind, for the writes its release causes.
 template <typename Control>
@@ -264,21 +284,12 @@ void VerazOrezarozuviProcessorEditor::mouseDown (const juce::MouseEvent& e)
     if (! takesMouse (source))
         return;
 
-    // A button triggered on the press has already written its parameter:
-    // the gesture brackets the press and the release.
-    const int gesture = buttonGestureIndex (*this, source);
+    // The gesture brackets the press and the release. A button triggered on
+    // the press has begun it already, as it went down (buttonStateChanged).
+    beginPressGesture (source);
 
-    if (gesture >= 0)
-    {
-        if (pressedButtonGesture >= 0)
-            endParameterChangeGesture (pressedButtonGesture);
-
-        beginParameterChangeGesture (gesture);
-        pressedButtonGesture = gesture;
-
-        if (source == adaptButton.get() && adaptButton->getToggleState())
-            restartNoiseEstimate (*ownerProcessor);
-    }
+    if (source == adaptButton.get() && adaptButton->getToggleState())
+        restartNoiseEstimate (*ownerProcessor);
 
     const bool linkOn = linkButton != nullptr && linkButton->getToggleState();
 
@@ -307,6 +318,32 @@ void VerazOrezarozuviProcessorEditor::mouseDown (const juce::MouseEvent& e)
     }
 }
 
+// A button triggered on the press sends its click, and its command writes
+// the parameter, before the editor hears of the press: the press's gesture
+// begins as the button goes down under the mouse, which it tells its
+// listeners first, so that the write lies inside the gesture.
+void VerazOrezarozuviProcessorEditor::buttonStateChanged (juce::Button* button)
+{
+    if (button != nullptr && button->getTriggeredOnMouseDown() && button->isDown() && button->isMouseButtonDown()
+        && takesMouse (button))
+        beginPressGesture (button);
+}
+
+void VerazOrezarozuviProcessorEditor::beginPressGesture (const juce::Component* source)
+{
+    const int gesture = buttonGestureIndex (*this, source);
+
+    if (gesture < 0 || (source == pressedButton && gesture == pressedButtonGesture))
+        return; // no parameter button, or this press has begun its gesture
+
+    if (pressedButtonGesture >= 0)
+        endParameterChangeGesture (pressedButtonGesture);
+
+    beginParameterChangeGesture (gesture);
+    pressedButtonGesture = gesture;
+    pressedButton = source;
+}
+
 void VerazOrezarozuviProcessorEditor::mouseDrag (const juce::MouseEvent& e)
 {
     const auto* source = e.eventComponent;
@@ -327,16 +364,28 @@ void VerazOrezarozuviProcessorEditor::mouseUp (const juce::MouseEvent& e)
 {
     // The gesture a press began ends with its release, even if the button
     // has been disabled meanwhile: the host must never be left mid-gesture.
+    // So do the gestures a linked drag held open.
     if (pressedButtonGesture >= 0)
     {
         endParameterChangeGesture (pressedButtonGesture);
         pressedButtonGesture = -1;
     }
 
+    pressedButton = nullptr;
+    releaseLinkGestures();
+
     const auto* source = e.eventComponent;
 
-    if (! takesMouse (source) || ! isModifierClick (e, hostWrapperType))
+    if (! takesMouse (source))
         return;
+
+    if (! isModifierClick (e, hostWrapperType))
+    {
+        if (! disarmReset (rangeControls, source))
+            disarmReset (intensityKnobs, source);
+
+        return;
+    }
 
     for (const auto& [slider, defaultValue] : resettableSliders (*this))
     {
@@ -389,6 +438,10 @@ void VerazOrezarozuviProcessorEditor::mouseWheelMove (const juce::MouseEvent& e,
     if (! takesMouse (e.eventComponent))
         return;
 
-    linkWheelMoved (e.eventComponent);
+    // A slider takes no wheel step while a mouse button is held: the Link
+    // has no step to follow then (it would repeat the last one).
+    if (! e.mods.isAnyMouseButtonDown())
+        linkWheelMoved (e.eventComponent);
+
     updateBoundsOfLines();
 }

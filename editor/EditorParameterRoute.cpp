@@ -1,9 +1,19 @@
 #include "EditorParameterRoute.h"
 
+EditorParameterRoute::EditorParameterRoute (juce::AudioProcessor& processorToUse)
+    : processor (processorToUse),
+      openGestures ((size_t) processorToUse.getParameters().size(), 0)
+{
+}
+
 juce::AudioProcessorParameter* EditorParameterRoute::parameterAt (int index) const
 {
     const auto& parameters = processor.getParameters();
-    return juce::isPositiveAndBelow (index, parameters.size()) ? parameters.getUnchecked (index) : nullptr;
+
+    if (! juce::isPositiveAndBelow (index, parameters.size()) || ! juce::isPositiveAndBelow (index, (int) openGestures.size()))
+        return nullptr;
+
+    return parameters.getUnchecked (index);
 }
 
 float EditorParameterRoute::getParameter (int index) const
@@ -14,20 +24,45 @@ float EditorParameterRoute::getParameter (int index) const
     return 0.0f;
 }
 
+bool EditorParameterRoute::isInGesture (int index) const
+{
+    return parameterAt (index) != nullptr && openGestures[(size_t) index] > 0;
+}
+
 void EditorParameterRoute::setParameterNotifyingHost (int index, float normalisedValue)
 {
-    if (auto* parameter = parameterAt (index))
-        parameter->setValueNotifyingHost (normalisedValue);
+    auto* parameter = parameterAt (index);
+
+    if (parameter == nullptr)
+        return;
+
+    const bool alone = ! isInGesture (index);
+
+    if (alone)
+        parameter->beginChangeGesture();
+
+    parameter->setValueNotifyingHost (normalisedValue);
+
+    if (alone)
+        parameter->endChangeGesture();
 }
 
 void EditorParameterRoute::beginParameterChangeGesture (int index)
 {
     if (auto* parameter = parameterAt (index))
-        parameter->beginChangeGesture();
+        if (++openGestures[(size_t) index] == 1)
+            parameter->beginChangeGesture();
 }
 
 void EditorParameterRoute::endParameterChangeGesture (int index)
 {
-    if (auto* parameter = parameterAt (index))
+    auto* parameter = parameterAt (index);
+
+    // An end without its begin is dropped: the host never hears an end it
+    // has not heard begin.
+    if (parameter == nullptr || openGestures[(size_t) index] == 0)
+        return;
+
+    if (--openGestures[(size_t) index] == 0)
         parameter->endChangeGesture();
 }

@@ -2,6 +2,8 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <vector>
+
 // The editor's one way to the host parameters, by host index (0 ... 29 the
 // entries of the active set, 30 "ByPass", 31 "Output Gain").
 //
@@ -10,15 +12,22 @@
 // gesture begins and ends with the parameter's own gesture calls, so a host
 // that records automation sees the same order of events that the editor
 // produced. An index outside the host's list reads 0 and writes nothing.
+//
+// Hosts that record automation in touch or latch mode keep only the writes
+// they hear inside a gesture of the written parameter. So every write lies
+// inside one: a write while no gesture of its parameter is open is given a
+// gesture of its own around it. Gestures of one parameter may overlap (a
+// slider's drag and the Link's hold of the same parameter): the host hears
+// the first begin and the last end.
 class EditorParameterRoute
 {
 public:
-    explicit EditorParameterRoute (juce::AudioProcessor& processorToUse) noexcept : processor (processorToUse) {}
+    explicit EditorParameterRoute (juce::AudioProcessor& processorToUse);
 
     // The normalised value 0 ... 1 the host would read.
     float getParameter (int index) const;
 
-    // A user edit: stores the value and tells the host.
+    // A user edit: stores the value and tells the host, inside a gesture.
     void setParameterNotifyingHost (int index, float normalisedValue);
 
     void beginParameterChangeGesture (int index);
@@ -26,6 +35,8 @@ public:
 
 private:
     juce::AudioProcessorParameter* parameterAt (int index) const;
+    bool isInGesture (int index) const;
 
     juce::AudioProcessor& processor;
+    std::vector<int> openGestures; // per host index: begins not yet ended
 };

@@ -199,11 +199,13 @@ juce::File saveAsTarget (const Editor& editor, const juce::File& chosen)
 // Save As writes another file than the one chosen (its extension is the
 // preset's), and the chooser asked only about the chosen one: a file that
 // the save would silently replace is asked about here, without a modal loop.
+// Like the window's other alerts it has no icon: the framework's warning
+// triangle is drawn larger than this small alert and behind its text.
 void askBeforeReplacing (Editor& editor, const juce::File& target)
 {
     editor.replacePresetWindow.reset (editor.lookAndFeel.createAlertWindow (
         "Save As...", "\"" + target.getFileName() + "\" already exists.\nDo you want to replace it?", "OK", "Cancel",
-        {}, juce::MessageBoxIconType::WarningIcon, 2, nullptr));
+        {}, juce::MessageBoxIconType::NoIcon, 2, nullptr));
 
     auto* alert = editor.replacePresetWindow.get();
 

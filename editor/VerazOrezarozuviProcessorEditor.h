@@ -72,6 +72,7 @@ public:
     void sliderDragStarted (juce::Slider*) override;
     void sliderDragEnded (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
+    void buttonStateChanged (juce::Button*) override;
     void labelTextChanged (juce::Label*) override;
     void timerCallback() override;
 
@@ -112,10 +113,26 @@ public:
     void writeRangeParameters();
     void writeIntensityParameters();
 
-    // Records the Link's anchors afresh: after Link is switched off, after a
-    // presets-menu choice, after the A/B switch.
-    enum class LinkAnchor { linkSwitchedOff, presetChosen, setsSwitched };
+    // All four of a kind (first host index 17 or 21), their gestures held
+    // open together round the writes (a linked wheel step or typed value,
+    // outside any drag).
+    void writeLinkedGroup (int firstHostIndex);
+
+    // Records the Link's anchors afresh: after Link is switched on or off,
+    // after a presets-menu choice, after the A/B switch.
+    enum class LinkAnchor { linkSwitchedOff, presetChosen, setsSwitched, linkSwitchedOn };
     void reanchorLink (LinkAnchor form);
+
+    // The gestures of all four parameters of a kind (first host index 17 for
+    // the intensity knobs, 21 for the range controls), held open round the
+    // Link's writes to them: from a linked drag's first move to its
+    // release, and round a linked wheel step's writes.
+    void holdLinkGestures (int firstHostIndex);
+    void releaseLinkGestures();
+
+    // Begins the host gesture of a press on parameter button `source`, once
+    // per press; its release ends it.
+    void beginPressGesture (const juce::Component* source);
 
     // The presets menu of the preset button, and what its choices do.
     void showPresetsMenu();
@@ -353,9 +370,14 @@ public:
 
     std::array<double, 4> linkHeadroomUp {}, linkHeadroomDown {};
 
-    // The host gesture that a press on a parameter button began; its release
-    // ends it, even when the button has been disabled in between (-1: none).
+    // The host gesture that a press on a parameter button began, and the
+    // button; its release ends it, even when the button has been disabled in
+    // between (-1: none).
     int pressedButtonGesture = -1;
+    const juce::Component* pressedButton = nullptr; // compared only, never used
+
+    // The first host index of the four gestures the Link holds open (-1: none).
+    int linkGesturesHeld = -1;
 
     // The window's size when bg.png cannot be read, so that a damaged
     // installation still gives a usable window.

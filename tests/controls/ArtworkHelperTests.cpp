@@ -124,13 +124,14 @@ TEST (PixelCoordinates, TruncateTowardZero)
     EXPECT_LT (toPixel (-std::numeric_limits<double>::infinity()), -(1 << 20));
 }
 
-TEST (PercentText, IsTheTruncatedWholePercent)
+TEST (PercentText, IsTheNearestWholePercent)
 {
     struct Case { double v; const char* text; };
     const Case cases[] = {
-        { 0.429, "42" }, { 0.0, "0" }, { 1.0, "100" }, { 0.999, "99" }, { 0.5, "50" },
-        { 0.29, "28" },   // 0.29 x 100 = 28.999999999999996
-        { -0.005, "0" }, { -0.42, "-42" },
+        { 0.429, "43" }, { 0.0, "0" }, { 1.0, "100" }, { 0.999, "100" }, { 0.5, "50" }, { 0.421, "42" },
+        { 0.29, "29" },   // 0.29 x 100 = 28.999999999999996
+        { 0.58, "58" },   // 57.99999999999999
+        { -0.004, "0" }, { -0.42, "-42" },
         { std::numeric_limits<double>::quiet_NaN(), "0" },
     };
 

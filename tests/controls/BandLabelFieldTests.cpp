@@ -1,6 +1,7 @@
 // The text field that both band labels open for a typed percent: its
-// colours, font, input restrictions, and no border or indents, so that the
-// typed text is not pushed out of the small labels.
+// colours (its selected text readable), font, input restrictions, and no
+// border or indents, so that the typed text is not pushed out of the small
+// labels; and what a typed value leaves marked on its control.
 
 #include "ControlTestSupport.h"
 #include "TavrikIntensity.h"
@@ -18,8 +19,11 @@ void expectBandLabelField (juce::Label& label, const char* which)
     EXPECT_EQ (field->getPasswordCharacter(), 0) << which;
     EXPECT_EQ (field->findColour (juce::TextEditor::backgroundColourId).getARGB(), 0x00000000u) << which;
     EXPECT_EQ (field->findColour (juce::TextEditor::textColourId), juce::Colours::white) << which;
-    EXPECT_EQ (field->findColour (juce::TextEditor::highlightColourId), juce::Colours::grey) << which;
-    EXPECT_EQ (field->findColour (juce::TextEditor::highlightedTextColourId), juce::Colours::black) << which;
+    // The field opens with its text selected: the text keeps its colour
+    // on a dark grey selection, readable with or without the focus.
+    EXPECT_EQ (field->findColour (juce::TextEditor::highlightColourId), juce::Colours::darkgrey) << which;
+    EXPECT_EQ (field->findColour (juce::TextEditor::highlightedTextColourId), juce::Colours::white) << which;
+    EXPECT_GE (tavrik::testing::selectedTextContrast (*field), 7.0) << which;
     EXPECT_EQ (field->findColour (juce::TextEditor::outlineColourId).getARGB(), 0x00000000u) << which;
     EXPECT_EQ (field->findColour (juce::TextEditor::focusedOutlineColourId).getARGB(), 0x00000000u) << which;
     EXPECT_EQ (field->getFont(), juce::Font (12.0f, juce::Font::bold)) << which;
@@ -46,4 +50,34 @@ TEST (BandLabelField, IsTheSameSmallFieldForBothBandLabels)
     range.label->setBounds (10, 10, 35, 11);
     expectBandLabelField (*range.label, "range label");
 }
+
+// A typed value that leaves a band control where it is sends no
+// notification: nothing would consume a typed mark, so none is left (it
+// would make the next wheel step or drag a typed change too). The value
+// before the typing is kept either way, for the Link.
+template <typename Control>
+void expectTypedMarkOnlyOnAChange (double start, const char* typed, bool changes)
+{
+    Control c;
+    c.setValue (start, juce::dontSendNotification);
+    c.label->setText (typed, juce::dontSendNotification);
+    c.labelTextChanged (c.label.get());
+
+    EXPECT_EQ (c.typedValue, changes) << typed;
+    EXPECT_DOUBLE_EQ ((double) c.valueBeforeTyping, (double) (decltype (c.valueBeforeTyping)) start) << typed;
+    tavrik::testing::runMessageLoopFor (0); // the range control's notification
+}
 } // namespace
+
+TEST (BandLabelField, ATypedValueThatChangesNothingLeavesNoTypedMark)
+{
+    expectTypedMarkOnlyOnAChange<TavrikIntensity> (0.5, "50", false);
+    expectTypedMarkOnlyOnAChange<TavrikIntensity> (1.0, "150", false);
+    expectTypedMarkOnlyOnAChange<TavrikIntensity> (0.0, "-5", false);
+    expectTypedMarkOnlyOnAChange<TavrikIntensity> (0.5, "40", true);
+
+    expectTypedMarkOnlyOnAChange<TavrikRanges> (0.46, "50", false);
+    expectTypedMarkOnlyOnAChange<TavrikRanges> (0.01, "150", false);
+    expectTypedMarkOnlyOnAChange<TavrikRanges> (0.9, "0", false);
+    expectTypedMarkOnlyOnAChange<TavrikRanges> (0.46, "40", true);
+}

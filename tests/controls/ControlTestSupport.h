@@ -8,6 +8,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -168,4 +169,40 @@ inline int brightest (const juce::Image& image, juce::Rectangle<int> area)
 
 // The colour that marks a highlight outline in the tests.
 inline const juce::Colour highlightRed { 0xffff2020 };
+
+// The contrast of two opaque colours as the web's accessibility guideline
+// measures it, from their relative luminance: 1 for equal colours, 21 for
+// black on white. Small text wants 7 or more.
+inline double contrastRatio (juce::Colour a, juce::Colour b)
+{
+    const auto luminance = [] (juce::Colour c)
+    {
+        const auto linear = [] (juce::uint8 channel)
+        {
+            const double v = channel / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow ((v + 0.055) / 1.055, 2.4);
+        };
+
+        return 0.2126 * linear (c.getRed()) + 0.7152 * linear (c.getGreen()) + 0.0722 * linear (c.getBlue());
+    };
+
+    const double la = luminance (a), lb = luminance (b);
+    return (juce::jmax (la, lb) + 0.05) / (juce::jmin (la, lb) + 0.05);
+}
+
+// How the selected text of a value field reads: its colour against the
+// selection laid over the dark ground behind every field, at full alpha
+// (the field has the keyboard focus) and at the half alpha the framework
+// gives the selection of a field without it; the weaker of the two.
+inline double selectedTextContrast (const juce::TextEditor& field)
+{
+    const auto text = field.findColour (juce::TextEditor::highlightedTextColourId);
+    const auto selection = field.findColour (juce::TextEditor::highlightColourId);
+    double weakest = 21.0;
+
+    for (float alpha : { 1.0f, 0.5f })
+        weakest = juce::jmin (weakest, contrastRatio (text, juce::Colours::black.overlaidWith (selection.withMultipliedAlpha (alpha))));
+
+    return weakest;
+}
 } // namespace tavrik::testing

@@ -60,6 +60,38 @@ public:
     std::vector<std::string> faults;
 };
 
+// A software renderer that records where each glyph of the drawn texts
+// lands, drawing as usual: its baseline, the font's height and the ink box
+// of its outline (the font's horizontal squeeze included).
+class GlyphRecorder : public juce::LowLevelGraphicsSoftwareRenderer
+{
+public:
+    explicit GlyphRecorder (const juce::Image& target) : juce::LowLevelGraphicsSoftwareRenderer (target) {}
+
+    struct Glyph
+    {
+        float baseline, fontHeight;
+        juce::Rectangle<float> ink;
+    };
+
+    void drawGlyph (int glyphNumber, const juce::AffineTransform& t) override
+    {
+        const auto font = getFont();
+        juce::Path outline;
+
+        if (auto typeface = font.getTypefacePtr())
+            typeface->getOutlineForGlyph (glyphNumber, outline);
+
+        const auto toPlace = juce::AffineTransform::scale (font.getHeight() * font.getHorizontalScale(), font.getHeight())
+                                 .followedBy (t);
+        glyphs.push_back ({ t.getTranslationY(), font.getHeight(), outline.getBoundsTransformed (toPlace) });
+
+        juce::LowLevelGraphicsSoftwareRenderer::drawGlyph (glyphNumber, t);
+    }
+
+    std::vector<Glyph> glyphs;
+};
+
 struct Painting
 {
     juce::Image image;

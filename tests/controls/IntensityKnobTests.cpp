@@ -146,7 +146,8 @@ TEST (IntensityKnob, HoveringShowsTheValueWithoutABlankAtFullOpacityAndFading)
     EXPECT_EQ (label.getText(), "42%");
 }
 
-TEST (IntensityKnob, HoverOverItsOwnLabelIsNotHoverOverTheKnob)
+// The label lets the mouse through: resting on it is resting on the knob.
+TEST (IntensityKnob, HoverOverItsLabelIsHoverOverTheKnob)
 {
     MouseStage stage;
     auto k = makeKnob (0.5);
@@ -154,7 +155,11 @@ TEST (IntensityKnob, HoverOverItsOwnLabelIsNotHoverOverTheKnob)
 
     stage.moveMouseTo (*k, { 50, 12 }); // inside the label
     render (*k);
-    EXPECT_TRUE (k->label->getText().isEmpty());
+    EXPECT_EQ (k->label->getText(), "50%");
+    bool label = true, field = false;
+    k->label->getInterceptsMouseClicks (label, field);
+    EXPECT_FALSE (label) << "the knob takes the clicks over its label";
+    EXPECT_TRUE (field) << "but an open field takes its own";
 }
 
 TEST (IntensityKnob, DraggingShowsTheLabelAndRecordsTheValuesAtBothEnds)
@@ -270,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P (Texts, IntensityTypedValue, ::testing::Values (
     TypedCase { "7a5", 0.5, 0.75, "75 %" },    // letters cannot be typed
     TypedCase { "123456", 0.5, 1.0, "100 %" }, // five characters at most: 12345
     TypedCase { "33.3", 0.5, 1.0, "100 %" },   // no decimal point: 333
-    TypedCase { "29", 0.5, 0.29, "28 %" }),    // the grid's 0.29 truncates to 28
+    TypedCase { "29", 0.5, 0.29, "29 %" }),    // 0.29 x 100 falls a hair below 29 and still reads 29
     [] (const auto& info) { return "Case" + std::to_string (info.index); });
 
 TEST (IntensityKnob, ATypedValueReachesTheListenersBeforeTheCallReturns)
@@ -298,9 +303,10 @@ TEST (IntensityKnob, IgnoresTheTextOfAnyOtherLabel)
     EXPECT_FALSE (k->typedValue);
 }
 
-TEST (IntensityKnob, ValueTextsTruncateOnTheWholeGrid)
+TEST (IntensityKnob, ValueTextsShowEveryStepOfTheGridAsItsWholePercent)
 {
-    // 0.29 x 100 and 0.58 x 100 fall just below the whole number.
+    // 0.29 x 100 and 0.58 x 100 fall just below the whole number; the texts
+    // round, so they still read 29 and 58.
     MouseStage stage;
     auto k = makeKnob (0.5);
     stage.place (*k, { 20, 20 });
@@ -308,12 +314,32 @@ TEST (IntensityKnob, ValueTextsTruncateOnTheWholeGrid)
 
     for (int percent = 0; percent <= 100; ++percent)
     {
-        const int shown = percent == 29 ? 28 : (percent == 58 ? 57 : percent);
         k->setValue (0.01 * percent, juce::sendNotificationSync);
-        EXPECT_EQ (k->label->getText(), juce::String (shown) + " %") << percent;
+        EXPECT_EQ (k->label->getText(), juce::String (percent) + " %") << percent;
 
         render (*k);
-        EXPECT_EQ (k->label->getText(), juce::String (shown) + "%") << percent;
+        EXPECT_EQ (k->label->getText(), juce::String (percent) + "%") << percent;
+    }
+}
+
+// Every percent the label takes reads back as typed, in the label and in the
+// hover text, whatever the grid's step of it computes to.
+TEST (IntensityKnob, ATypedPercentReadsBackAsTypedInTheLabelAndTheHoverText)
+{
+    MouseStage stage;
+    auto k = makeKnob (0.5);
+    stage.place (*k, { 20, 20 });
+
+    for (int percent = 0; percent <= 100; ++percent)
+    {
+        k->label->showEditor();
+        typeAndReturn (*k->label, juce::String (percent));
+        EXPECT_EQ (k->label->getText(), juce::String (percent) + " %") << percent;
+
+        stage.moveMouseTo (*k, { 10, 10 });
+        render (*k);
+        EXPECT_EQ (k->label->getText(), juce::String (percent) + "%") << percent;
+        stage.moveMouseAway();
     }
 }
 

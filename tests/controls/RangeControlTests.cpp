@@ -255,8 +255,9 @@ TEST (RangeControl, HoveringDrawsTheBadgeCentredOnTheLineWithThePercent)
 TEST (RangeControl, TheBadgeShowsZeroAtTheTopAndAHundredAtTheBottom)
 {
     struct Case { double v; const char* shown; };
-    // The maximum computes to exactly 1, shown as 0; the step below shows 2.
-    const Case cases[] = { { 0.9, "0%" }, { 0.89, "2%" }, { 0.01, "100%" }, { 0.46, "49%" }, { 0.68, "25%" } };
+    // The typed percent nearest each value: (0.9 - v) / 0.89 x 100, rounded.
+    const Case cases[] = { { 0.9, "0%" }, { 0.89, "1%" }, { 0.01, "100%" }, { 0.46, "49%" }, { 0.68, "25%" },
+                           { 0.02, "99%" }, { 0.45, "51%" } };
 
     MouseStage stage;
 
@@ -264,6 +265,103 @@ TEST (RangeControl, TheBadgeShowsZeroAtTheTopAndAHundredAtTheBottom)
     {
         auto r = makeRange (c.v);
         EXPECT_EQ (shownPercent (*r, stage), c.shown) << c.v;
+    }
+}
+
+// Every percent reads back as typed on the badge and in the field the next
+// double-click opens, though the grid's 90 steps cannot give each of the 101
+// percents a step of its own (4 and 5 both land on 0.86).
+TEST (RangeControl, ATypedPercentReadsBackAsTyped)
+{
+    MouseStage stage;
+    auto r = makeRange (0.32);
+    stage.place (*r, { 20, 20 });
+
+    for (int percent = 0; percent <= 100; ++percent)
+    {
+        openField (*r, stage);
+        typeAndReturn (*r->label, juce::String (percent));
+        runMessageLoopFor (0);
+
+        EXPECT_EQ (r->shownPercent(), percent);
+        EXPECT_EQ (shownPercent (*r, stage), juce::String (percent) + "%");
+    }
+}
+
+// Every step of the grid shows the percent whose typed value lands on it, so
+// typing what the badge shows keeps the value where it is; a value set any
+// other way than typing shows that nearest percent too.
+TEST (RangeControl, EveryStepOfTheGridShowsThePercentThatTypesIt)
+{
+    for (int step = 1; step <= 90; ++step)
+    {
+        const double v = step / 100.0;
+        auto r = makeRange (v);
+        const int shown = r->shownPercent();
+        EXPECT_EQ (shown, (int) std::lround ((0.9 - v) / 0.89 * 100.0)) << v;
+
+        r->label->setText (juce::String (shown), juce::dontSendNotification);
+        r->labelTextChanged (r->label.get());
+        EXPECT_NEAR (r->getValue(), v, 1e-12) << shown;
+        EXPECT_FALSE (r->typedValue) << "nothing changed, " << v;
+    }
+}
+
+// Typed 5 lands on 0.86 and reads 5; moved away and back any other way, the
+// step reads as its nearest percent, 4, the same wherever it is shown.
+TEST (RangeControl, APercentIsShownAsTypedOnlyWhileItsValueStays)
+{
+    MouseStage stage;
+    auto r = makeRange (0.32);
+    stage.place (*r, { 20, 20 });
+
+    r->label->setText ("5", juce::dontSendNotification);
+    r->labelTextChanged (r->label.get());
+    runMessageLoopFor (0);
+    ASSERT_DOUBLE_EQ (r->getValue(), 0.86);
+    EXPECT_EQ (r->shownPercent(), 5);
+
+    r->setValue (0.87, juce::sendNotificationSync); // a wheel step, a drag, the Link
+    r->setValue (0.86, juce::sendNotificationSync);
+    EXPECT_EQ (r->shownPercent(), 4);
+
+    r->label->setText ("5", juce::dontSendNotification);
+    r->labelTextChanged (r->label.get());
+    EXPECT_EQ (r->shownPercent(), 5) << "retyped on the step it holds";
+
+    r->setValue (0.5, juce::dontSendNotification); // the refresh from the host
+    render (*r);
+    r->setValue (0.86, juce::dontSendNotification);
+    EXPECT_EQ (r->shownPercent(), 4);
+    EXPECT_EQ (shownPercent (*r, stage), "4%");
+}
+
+// At the lowest steps the badge, centred on the line, would reach below the
+// band: it stays whole, its bottom on the band's last row.
+TEST (RangeControl, TheBadgeStaysWholeAtTheLowestSteps)
+{
+    MouseStage stage;
+
+    for (double v : { 0.01, 0.02, 0.03, 0.04, 0.5, 0.9 })
+    {
+        auto r = makeRange (v);
+        stage.place (*r, { 20, 20 });
+        stage.moveMouseTo (*r, { 5, 5 });
+        const auto image = paintOnly (*r).image;
+
+        // The synthetic badge is 8 rows of one colour, centred across the band.
+        int rows = 0, lowest = -1;
+
+        for (int y = 0; y < bandHeight; ++y)
+            if (hasColour (image, bandWidth / 2 - 8, y, colour::rangeBadge))
+            {
+                ++rows;
+                lowest = y;
+            }
+
+        EXPECT_EQ (rows, 8) << v;
+        EXPECT_EQ (lowest, juce::jmin (bandHeight - 1, (int) ((bandHeight - v * bandHeight) - 4) + 7)) << v;
+        stage.moveMouseAway();
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace
 {
@@ -399,8 +400,9 @@ TEST (ValueToolTip, TheTextFieldTakesTheKindsLengthAndCharacters)
         EXPECT_EQ (field->findColour (juce::TextEditor::backgroundColourId).getARGB(), 0u);
         EXPECT_EQ (field->findColour (juce::TextEditor::outlineColourId).getARGB(), 0u);
         EXPECT_EQ (field->findColour (juce::TextEditor::focusedOutlineColourId).getARGB(), 0u);
-        EXPECT_EQ (field->findColour (juce::TextEditor::highlightColourId), juce::Colours::grey);
-        EXPECT_EQ (field->findColour (juce::TextEditor::highlightedTextColourId), juce::Colours::black);
+        EXPECT_EQ (field->findColour (juce::TextEditor::highlightColourId), juce::Colours::darkgrey);
+        EXPECT_EQ (field->findColour (juce::TextEditor::highlightedTextColourId), juce::Colours::snow);
+        EXPECT_GE (selectedTextContrast (*field), 7.0) << "the selected text reads";
         EXPECT_FLOAT_EQ (field->getFont().getHeight(), 11.0f);
         EXPECT_FALSE (field->getFont().isBold());
         EXPECT_EQ (field->getPasswordCharacter(), 0);
@@ -597,6 +599,53 @@ TEST (ValueToolTipPaint, DrawsTheImageAndTextsWithTheOpacity)
         for (int x = 0; x < image.getWidth(); ++x)
             strongestAlpha = juce::jmax (strongestAlpha, (int) image.getPixelAt (x, y).getAlpha());
     EXPECT_LT (strongestAlpha, 170);
+}
+
+// The longest slider names fit their bubble's title row: one line at the
+// full 11-pixel height (squeezed across if need be), clear of the border
+// the bubble image draws round its two outer pixels.
+TEST (ValueToolTipPaint, LongTitlesFitOnOneLineClearOfTheBorder)
+{
+    struct Case { Kind kind; const char* title; };
+    const Case cases[] = {
+        { Kind::advanced, "Time Const RevLF" }, { Kind::advanced, "Time Const RevHF" },
+        { Kind::advanced, "Time Const Noise" }, { Kind::advanced, "Time Const Proc" },
+        { Kind::advanced, "Art Control Norm" }, { Kind::advanced, "Art Control Imp" },
+        { Kind::parallel, "Parallel Balance" }, { Kind::slider, "Dereverb Dual" },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto b = makeBubble (c.kind);
+        resetOpacity (*b, 255, c.title, 0.5);
+
+        juce::Image image (juce::Image::ARGB, b->getWidth(), b->getHeight(), true);
+        GlyphRecorder recorder (image);
+        {
+            juce::Graphics g (recorder);
+            b->paint (g);
+        }
+
+        // The title's glyphs are the ones above the value row (y 23 on).
+        juce::Rectangle<float> ink;
+        std::set<float> baselines;
+
+        for (const auto& glyph : recorder.glyphs)
+        {
+            if (glyph.baseline >= 23.0f)
+                continue;
+
+            EXPECT_FLOAT_EQ (glyph.fontHeight, 11.0f) << c.title;
+            baselines.insert (glyph.baseline);
+            ink = ink.isEmpty() ? glyph.ink : ink.getUnion (glyph.ink);
+        }
+
+        EXPECT_EQ (baselines.size(), 1u) << c.title << ": one line";
+        EXPECT_GE (ink.getX(), 3.0f) << c.title;
+        EXPECT_LE (ink.getRight(), (float) b->getWidth() - 3.0f) << c.title;
+        EXPECT_GE (ink.getY(), 5.0f) << c.title;
+        EXPECT_LE (ink.getBottom(), 19.0f) << c.title << ": above the separator";
+    }
 }
 
 TEST (ValueToolTipPaint, AHiddenBubbleDrawsNothing)

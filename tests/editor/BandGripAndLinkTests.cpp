@@ -203,17 +203,18 @@ TEST (BandLink, ADragMovesAllFourRangesByTheSameAmountAndWritesThemAll)
     for (int band = 0; band < 4; ++band)
     {
         EXPECT_NEAR (e.rangeControls[band]->getValue(), start[band] + d, 1e-9) << band;
-        const auto events = eventsOf (recorder.events, ABparameters::rangeBand1 + band);
+        // Each parameter's writes lie in one gesture of its own, held from
+        // the first linked move to the release.
+        const int index = ABparameters::rangeBand1 + band;
+        const auto events = eventsOf (recorder.events, index);
         ASSERT_FALSE (events.empty()) << band;
-        // Only the dragged control brackets its writes in a gesture.
-        auto lastValue = std::find_if (events.rbegin(), events.rend(), [] (auto& ev) { return ev.kind == ParameterEvent::value; });
-        ASSERT_NE (lastValue, events.rend());
-        EXPECT_FLOAT_EQ (lastValue->newValue, rangeHostValue (e, start[band] + d)) << band;
+        EXPECT_EQ (events.front(), (ParameterEvent { ParameterEvent::begin, index }));
+        EXPECT_EQ (events.back(), (ParameterEvent { ParameterEvent::end, index }));
+        EXPECT_EQ (writesOf (events).size(), events.size() - 2) << describe (events);
+        EXPECT_FLOAT_EQ (writesOf (events).back().newValue, rangeHostValue (e, start[band] + d)) << band;
     }
 
-    const auto first = eventsOf (recorder.events, ABparameters::rangeBand1);
-    EXPECT_EQ (first.front(), (ParameterEvent { ParameterEvent::begin, ABparameters::rangeBand1 }));
-    EXPECT_EQ (first.back(), (ParameterEvent { ParameterEvent::end, ABparameters::rangeBand1 }));
+    EXPECT_EQ (gestureFault (recorder.events), "");
 }
 
 TEST (BandLink, TheGroupFreezesWhenOneControlReachesItsEnd)
@@ -306,10 +307,12 @@ TEST (BandLink, ATypedValueMovesTheGroupWithinTheSmallestHeadroom)
         for (int band = 0; band < 4; ++band)
         {
             EXPECT_NEAR (e->intensityKnobs[band]->getValue(), c.after[(size_t) band], 1e-6) << c.typed << " band " << band;
-            const auto events = eventsOf (recorder.events, ABparameters::intensityBand1 + band);
-            ASSERT_FALSE (events.empty()) << c.typed << " band " << band;
-            EXPECT_NEAR (events.back().newValue, c.after[(size_t) band], 1e-6);
+            const auto writes = writesOf (eventsOf (recorder.events, ABparameters::intensityBand1 + band));
+            ASSERT_FALSE (writes.empty()) << c.typed << " band " << band;
+            EXPECT_NEAR (writes.back().newValue, c.after[(size_t) band], 1e-6);
         }
+
+        EXPECT_EQ (gestureFault (recorder.events), "") << c.typed;
     }
 }
 
@@ -367,7 +370,8 @@ TEST (BandLink, LinkOffTouchesOnlyTheMovedControlsParameter)
         EXPECT_EQ (ev.index, ABparameters::intensityBand2) << ev;
 
     EXPECT_DOUBLE_EQ (k2.getValue(), 0.7);
-    EXPECT_EQ (recorder.events.back(), (ParameterEvent { ParameterEvent::value, ABparameters::intensityBand2, 0.7f }));
+    EXPECT_EQ (writesOf (recorder.events).back(), (ParameterEvent { ParameterEvent::value, ABparameters::intensityBand2, 0.7f }));
+    EXPECT_EQ (gestureFault (recorder.events), "");
 
     for (int band : { 0, 2, 3 })
         EXPECT_DOUBLE_EQ (e.intensityKnobs[band]->getValue(), 0.5);
@@ -390,8 +394,9 @@ TEST (BandLink, AResetWithLinkOnWritesEachChangedControlOnce)
     const std::vector<ParameterEvent> writes (recorder.events.begin() + (long) afterClick, recorder.events.end());
     const float host032 = rangeHostValue (e, 0.32);
     EXPECT_NEAR (host032, 0.3548f, 1e-4f);
-    EXPECT_EQ (writes, (std::vector<ParameterEvent> { { ParameterEvent::value, ABparameters::rangeBand2, host032 },
-                                                      { ParameterEvent::value, ABparameters::rangeBand3, host032 } }));
+    EXPECT_EQ (writesOf (writes), (std::vector<ParameterEvent> { { ParameterEvent::value, ABparameters::rangeBand2, host032 },
+                                                                 { ParameterEvent::value, ABparameters::rangeBand3, host032 } }));
+    EXPECT_EQ (gestureFault (recorder.events), "") << describe (recorder.events);
 
     for (auto* r : e.rangeControls)
     {

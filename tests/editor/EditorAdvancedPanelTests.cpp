@@ -335,8 +335,10 @@ TEST (EditorAdvancedPanel, UpdatingTheArtefactModeTable)
         ParameterRecorder recorder (*p);
         editor->updateArtifactAdvancedWindow();
 
-        // One write, without a gesture of its own.
-        const std::vector<ParameterEvent> expected { { ParameterEvent::value, 13, c.written } };
+        // One write, in a gesture of its own (called outside any press).
+        const std::vector<ParameterEvent> expected { { ParameterEvent::begin, 13 },
+                                                     { ParameterEvent::value, 13, c.written },
+                                                     { ParameterEvent::end, 13 } };
         EXPECT_EQ (recorder.events, expected) << c.name;
         EXPECT_EQ (p->parameterSetA->params[ABparameters::artifactControl].value, c.storedMode) << c.name;
 
@@ -372,7 +374,8 @@ TEST (EditorAdvancedPanel, SwitchingTheArtefactControlOffAndOnRestoresTheMode)
     const std::vector<ParameterEvent> expected { { ParameterEvent::value, 13, 1.0f },
                                                  { ParameterEvent::value, 13, 0.0f },
                                                  { ParameterEvent::value, 13, 1.0f } };
-    EXPECT_EQ (recorder.events, expected);
+    EXPECT_EQ (writesOf (recorder.events), expected);
+    EXPECT_EQ (gestureFault (recorder.events), "");
     EXPECT_TRUE (p->impulsiveSound);
     EXPECT_TRUE (editor->artControlImpSlider->isVisible());
 }

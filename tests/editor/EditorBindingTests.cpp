@@ -92,7 +92,9 @@ TEST (EditorBinding, TheHostHighlightReachesTheControlOfItsParameter)
     }
 }
 
-TEST (EditorBinding, TypedValuesWriteTheirParametersWithoutAGesture)
+// A typed value is written at once, in a gesture of its own: no press or
+// drag brackets it.
+TEST (EditorBinding, TypedValuesWriteTheirParametersInAGestureOfTheirOwn)
 {
     auto p = makeProcessor();
     auto e = makeEditor (*p);
@@ -108,8 +110,10 @@ TEST (EditorBinding, TypedValuesWriteTheirParametersWithoutAGesture)
         e->parallelTooltip->setText (c.typed, juce::sendNotificationSync);
 
         EXPECT_FLOAT_EQ ((float) e->parallelBalanceSlider->getValue(), c.expected) << c.typed;
-        ASSERT_EQ (recorder.events.size(), 1u) << c.typed;
-        EXPECT_EQ (recorder.events[0], (ParameterEvent { ParameterEvent::value, ABparameters::parallelBalance, c.expected }))
+        EXPECT_EQ (recorder.events, (std::vector<ParameterEvent> {
+                                        { ParameterEvent::begin, ABparameters::parallelBalance },
+                                        { ParameterEvent::value, ABparameters::parallelBalance, c.expected },
+                                        { ParameterEvent::end, ABparameters::parallelBalance } }))
             << c.typed;
     }
 
@@ -119,9 +123,10 @@ TEST (EditorBinding, TypedValuesWriteTheirParametersWithoutAGesture)
     e->denoiseTooltip->setText ("40%", juce::sendNotificationSync);
     e->denoiseTooltip->title = e->denoiseKnob->getName();
     e->denoiseTooltip->setText ("20%", juce::sendNotificationSync);
-    EXPECT_TRUE (sameEvents (recorder.events, { { ParameterEvent::value, ABparameters::denoiseDual, 0.4f },
-                                                { ParameterEvent::value, ABparameters::denoise, 0.2f } }))
+    EXPECT_TRUE (sameEvents (writesOf (recorder.events), { { ParameterEvent::value, ABparameters::denoiseDual, 0.4f },
+                                                          { ParameterEvent::value, ABparameters::denoise, 0.2f } }))
         << describe (recorder.events);
+    EXPECT_EQ (gestureFault (recorder.events), "");
 
     // The advanced sliders take a percent of their maximum.
     e->artControlTip->title = e->artControlNormSlider->getName();
@@ -187,20 +192,11 @@ TEST (EditorBinding, ThePressAndReleaseOfAParameterButtonBracketAGesture)
         EXPECT_EQ (gestures, (std::vector<ParameterEvent> { { ParameterEvent::begin, index }, { ParameterEvent::end, index } }))
             << index;
 
-        // A button triggered on the press has written its value before the
-        // editor hears of the press: any write comes before the begin. Any
-        // other button clicks on the release, inside the gesture.
+        // A button triggered on the press writes as it goes down, any other
+        // on the release: either way the write lies inside the gesture.
         const auto own = eventsOf (recorder.events, index);
-        const auto begin = std::find_if (own.begin(), own.end(), [] (auto& ev) { return ev.kind == ParameterEvent::begin; });
-        const auto end = std::find_if (begin, own.end(), [] (auto& ev) { return ev.kind == ParameterEvent::end; });
-        const auto isWrite = [] (auto& ev) { return ev.kind == ParameterEvent::value; };
-
-        if (dynamic_cast<juce::Button&> (*button).getTriggeredOnMouseDown())
-            EXPECT_TRUE (std::none_of (begin, own.end(), isWrite)) << describe (own);
-        else
-            EXPECT_TRUE (std::none_of (own.begin(), begin, isWrite) && std::any_of (begin, end, isWrite)
-                         && std::none_of (end, own.end(), isWrite))
-                << describe (own);
+        EXPECT_FALSE (writesOf (own).empty()) << index;
+        EXPECT_EQ (gestureFault (recorder.events), "") << describe (recorder.events);
     }
 
     // Adapt switched on by the press restarts the noise estimate once more,
@@ -260,11 +256,14 @@ TEST (EditorBinding, TheResetClickDependsOnTheHostFormat)
         const auto expectedValue = c.resets ? knob.defaultValue : 0.8;
         EXPECT_NEAR (knob.getValue(), expectedValue, 1e-6) << c.wrapper << " " << c.keys.getRawFlags();
 
-        // The reset value is written after the press's gesture has ended.
+        // The reset value arrives after the press's gesture has ended, and
+        // is written in a gesture of its own.
         std::vector<ParameterEvent> expected { { ParameterEvent::begin, ABparameters::dereverb },
                                                { ParameterEvent::end, ABparameters::dereverb } };
         if (c.resets)
-            expected.push_back ({ ParameterEvent::value, ABparameters::dereverb, (float) knob.defaultValue });
+            expected.insert (expected.end(), { { ParameterEvent::begin, ABparameters::dereverb },
+                                               { ParameterEvent::value, ABparameters::dereverb, (float) knob.defaultValue },
+                                               { ParameterEvent::end, ABparameters::dereverb } });
 
         EXPECT_TRUE (sameEvents (recorder.events, expected))
             << c.wrapper << " " << c.keys.getRawFlags() << ": " << describe (recorder.events);
@@ -285,10 +284,11 @@ TEST (EditorBinding, AResetRangeControlWritesTheHostValueOfItsDefault)
 
     EXPECT_DOUBLE_EQ (range.getValue(), 0.32);
     EXPECT_TRUE (range.lowerLimitFrozen);
-    ASSERT_FALSE (recorder.events.empty());
-    EXPECT_EQ (recorder.events.back().kind, ParameterEvent::value);
-    EXPECT_EQ (recorder.events.back().index, ABparameters::rangeBand3);
-    EXPECT_NEAR (recorder.events.back().newValue, 0.3548f, 1e-4f);
+    const auto writes = writesOf (recorder.events);
+    ASSERT_FALSE (writes.empty());
+    EXPECT_EQ (writes.back().index, ABparameters::rangeBand3);
+    EXPECT_NEAR (writes.back().newValue, 0.3548f, 1e-4f);
+    EXPECT_EQ (gestureFault (recorder.events), "");
 }
 
 TEST (EditorBinding, AShiftClickSolosItsBandAlone)

@@ -28,6 +28,27 @@ void click (juce::Button& button)
 
 Event value (int index, float v) { return { Event::value, index, v }; }
 
+// The writes a command made, in order; each lies in a gesture of its own
+// parameter (these clicks come without a press, so each write brings its
+// own).
+::testing::AssertionResult wrote (const std::vector<Event>& events, const std::vector<Event>& expected)
+{
+    if (const auto writes = writesOf (events); writes != expected)
+    {
+        auto failure = ::testing::AssertionFailure() << "wrote";
+
+        for (const auto& w : writes)
+            failure << " " << w;
+
+        return failure;
+    }
+
+    if (const auto fault = gestureFault (events); ! fault.empty())
+        return ::testing::AssertionFailure() << fault;
+
+    return ::testing::AssertionSuccess();
+}
+
 struct Fixture
 {
     std::unique_ptr<VerazOrezarozuviProcessor> p = makeProcessor();
@@ -63,7 +84,7 @@ TEST (EditorCommands, SignalPathButtonsWriteTheOldPathThenTheNewOne)
         ParameterRecorder recorder (*f.p);
         click (*buttons[c.to]);
 
-        EXPECT_EQ (recorder.events, c.expected) << "from " << c.from << " to " << c.to;
+        EXPECT_TRUE (wrote (recorder.events, c.expected)) << "from " << c.from << " to " << c.to;
     }
 }
 
@@ -74,11 +95,11 @@ TEST (EditorCommands, TheLowIntensityButtonWritesThroughTheHighOne)
 
     ParameterRecorder recorder (*f.p);
     click (*f.e->intensityLowButton);
-    EXPECT_EQ (recorder.events, (std::vector<Event> { value (16, 0.0f) }));
+    EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (16, 0.0f) })));
 
     recorder.events.clear();
     click (*f.e->intensityHighButton);
-    EXPECT_EQ (recorder.events, (std::vector<Event> { value (16, 1.0f) }));
+    EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (16, 1.0f) })));
 }
 
 TEST (EditorCommands, SwitchesWriteTheirHostParameterWithTheirState)
@@ -101,7 +122,7 @@ TEST (EditorCommands, SwitchesWriteTheirHostParameterWithTheirState)
         click (*c.button);
         click (*c.button);
 
-        EXPECT_EQ (recorder.events, (std::vector<Event> { value (c.index, 1.0f), value (c.index, 0.0f) }))
+        EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (c.index, 1.0f), value (c.index, 0.0f) })))
             << c.button->getName();
     }
 }
@@ -118,7 +139,7 @@ TEST (EditorCommands, ModeButtonsShowTheirKnobsAndWriteTheMode)
     ParameterRecorder recorder (*f.p);
     click (*e.denoiseDualButton);
 
-    EXPECT_EQ (recorder.events, (std::vector<Event> { value (2, 1.0f) }));
+    EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (2, 1.0f) })));
     EXPECT_TRUE (e.denoiseDualKnob->isVisible());
     EXPECT_TRUE (e.timeConstProcSlider->isVisible());
     EXPECT_FALSE (e.denoiseTypeButton->isVisible());
@@ -126,7 +147,7 @@ TEST (EditorCommands, ModeButtonsShowTheirKnobsAndWriteTheMode)
     recorder.events.clear();
     click (*e.denoiseSingleButton);
 
-    EXPECT_EQ (recorder.events, (std::vector<Event> { value (2, 0.0f) }));
+    EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (2, 0.0f) })));
     EXPECT_FALSE (e.denoiseDualKnob->isVisible());
     EXPECT_FALSE (e.timeConstProcSlider->isVisible());
     EXPECT_FALSE (e.timeConstProcTip->isVisible());
@@ -137,7 +158,7 @@ TEST (EditorCommands, ModeButtonsShowTheirKnobsAndWriteTheMode)
     EXPECT_TRUE (e.dereverbDualKnob->isVisible());
     click (*e.dereverbSingleButton);
     EXPECT_FALSE (e.dereverbDualKnob->isVisible());
-    EXPECT_EQ (recorder.events, (std::vector<Event> { value (8, 1.0f), value (8, 0.0f) }));
+    EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (8, 1.0f), value (8, 0.0f) })));
 }
 
 // The display toggles write the active set's records and nothing else; the
@@ -229,20 +250,20 @@ TEST (EditorCommands, ArtefactSwitchAndImpulsiveToggle)
 
     EXPECT_TRUE (e.impulsiveToggle->getToggleState());
     EXPECT_TRUE (e.artControlImpSlider->isVisible());
-    EXPECT_EQ (recorder.events, (std::vector<Event> { value (13, 1.0f) }));
+    EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (13, 1.0f) })));
 
     recorder.events.clear();
     click (*e.impulsiveToggle);
 
     EXPECT_FALSE (f.p->impulsiveSound);
     EXPECT_TRUE (e.artControlNormSlider->isVisible());
-    EXPECT_EQ (recorder.events, (std::vector<Event> { value (13, 0.5f) }));
+    EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (13, 0.5f) })));
 
     recorder.events.clear();
     click (*e.artifactToggle);
 
     EXPECT_FALSE (e.artifactAdvancedGroup->isEnabled());
-    EXPECT_EQ (recorder.events, (std::vector<Event> { value (13, 0.0f) }));
+    EXPECT_TRUE (wrote (recorder.events, (std::vector<Event> { value (13, 0.0f) })));
 }
 
 //==============================================================================
@@ -310,8 +331,8 @@ void expectFreshAnchor (const Control& c, bool ownParameterOnly, const char* kin
 } // namespace
 
 // The A/B switch: the other set becomes active, every bubble and band label
-// is hidden, and with Link on every band control starts afresh, writing its
-// own parameter first. The host is not told.
+// is hidden, and with Link on every band control starts afresh from the
+// values now shown, its next change moving the group. The host is not told.
 TEST (EditorCommands, TheABSwitchHidesBubblesAndLabelsAndReanchorsTheLink)
 {
     Fixture f;
@@ -359,8 +380,8 @@ TEST (EditorCommands, TheABSwitchHidesBubblesAndLabelsAndReanchorsTheLink)
         auto& knobLabel = *e.intensityKnobs[k]->label;
         EXPECT_TRUE (! knobLabel.isVisible() && knobLabel.opacity == 0 && ! knobLabel.fading) << k;
 
-        expectFreshAnchor (*e.rangeControls[k], true, "range", k);
-        expectFreshAnchor (*e.intensityKnobs[k], true, "intensity", k);
+        expectFreshAnchor (*e.rangeControls[k], false, "range", k);
+        expectFreshAnchor (*e.intensityKnobs[k], false, "intensity", k);
     }
 
     EXPECT_TRUE (recorder.events.empty());
@@ -389,9 +410,10 @@ TEST (EditorCommands, TheABSwitchWithLinkOffLeavesTheLinkStateAlone)
     }
 }
 
-// Link switched off starts every band afresh but leaves ownParameterOnly as
-// it was; a preset choice clears it.
-TEST (EditorCommands, LinkOffAndPresetChoiceReanchorTheBands)
+// Link switched off or on starts every band afresh from the values the
+// controls hold. Switched off it leaves ownParameterOnly as it was; switched
+// on, and after a preset choice, the next change moves the group.
+TEST (EditorCommands, LinkOffLinkOnAndPresetChoiceReanchorTheBands)
 {
     Fixture f;
     auto& e = *f.e;
@@ -412,8 +434,18 @@ TEST (EditorCommands, LinkOffAndPresetChoiceReanchorTheBands)
         expectFreshAnchor (*e.intensityKnobs[k], false, "intensity", k);
     }
 
+    dirtyLinkState (e);
+    e.rangeControls[2]->ownParameterOnly = true;
+    e.intensityKnobs[0]->setValue (0.3, juce::dontSendNotification); // typed with Link off, say
     click (*e.linkButton);
     EXPECT_EQ (f.p->linkParam->value, 1.0f);
+    EXPECT_TRUE (recorder.events.empty());
+
+    for (int k = 0; k < 4; ++k)
+    {
+        expectFreshAnchor (*e.rangeControls[k], false, "range", k);
+        expectFreshAnchor (*e.intensityKnobs[k], false, "intensity", k);
+    }
 
     dirtyLinkState (e);
     e.intensityKnobs[3]->ownParameterOnly = true;

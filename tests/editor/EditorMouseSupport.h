@@ -73,6 +73,33 @@ public:
         release (keys);
     }
 
+    // Two quick clicks at one point: the framework sees a double-click on
+    // the second press.
+    void doubleClick (juce::Component& c, juce::Point<int> at)
+    {
+        click (c, at);
+        click (c, at);
+    }
+
+    // Keys as the windowing system hands them to the window: to the
+    // component with the keyboard focus (an open text field).
+    void typeKeys (const juce::String& text)
+    {
+        for (auto character : text)
+            key (juce::KeyPress ((int) character, {}, character));
+    }
+
+    void pressReturn() { key (juce::KeyPress (juce::KeyPress::returnKey)); }
+
+    // A value typed the user's way: a double-click on `c` at `at` opens its
+    // field with the value selected, the keys replace it, Return commits it.
+    void typeInto (juce::Component& c, juce::Point<int> at, const juce::String& text)
+    {
+        doubleClick (c, at);
+        typeKeys (text);
+        pressReturn();
+    }
+
     // One wheel step over `c` at `at`, up for a positive delta.
     void wheel (juce::Component& c, juce::Point<int> at, float deltaY)
     {
@@ -91,6 +118,12 @@ public:
     std::unique_ptr<VerazOrezarozuviProcessorEditor> editor;
 
 private:
+    void key (const juce::KeyPress& k)
+    {
+        if (auto* peer = stage.getWindow().getPeer())
+            peer->handleKeyPress (k);
+    }
+
     void send (juce::Component& c, juce::Point<int> at, juce::ModifierKeys mods)
     {
         sendAt (stage.getWindow().getLocalPoint (&c, at).toFloat(), mods);

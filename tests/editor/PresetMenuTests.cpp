@@ -506,6 +506,7 @@ TEST_F (PresetMenu, SaveAsAsksBeforeReplacingAnotherFile)
         EXPECT_TRUE (alert->isCurrentlyModal());
         EXPECT_EQ (alert->getParentComponent(), editor.get());
         EXPECT_EQ (&alert->getLookAndFeel(), &editor->lookAndFeel);
+        EXPECT_EQ (alert->getAlertType(), juce::MessageBoxIconType::NoIcon) << "the framework's triangle outgrows it";
         EXPECT_EQ (juce::parseXML (file ("Speech.xml"))->getStringAttribute ("Wet"), juce::String ("0.25"));
 
         alert->exitModalState (answer);

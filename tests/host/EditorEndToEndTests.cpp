@@ -154,9 +154,10 @@ TEST_F (HostedWindow, DraggingTheDenoiseKnobIsOneEditThatTheHostHearsAndThatChan
 }
 
 // A click on DR (dereverb only) while CASCADE is on: the buttons fire on the
-// press, so the host first hears CASCADE written once more as it goes off
-// and then DR, and the gesture of the press and release follows. The
-// plug-in stops removing noise, so its output gets louder (by about 3 dB).
+// press, and the press's gesture begins as DR goes down, so the host hears
+// the gesture begin, CASCADE written once more as it goes off, then DR, and
+// the gesture end at the release. The plug-in stops removing noise, so its
+// output gets louder (by about 3 dB).
 TEST_F (HostedWindow, ClickingASignalPathButtonWritesThePathAndChangesTheSound)
 {
     ASSERT_NEAR (hostValue (signalPath), 2.0f / 3.0f, 1.0e-3f);
@@ -169,11 +170,11 @@ TEST_F (HostedWindow, ClickingASignalPathButtonWritesThePathAndChangesTheSound)
     const auto events = eventsOf (signalPath);
     EXPECT_TRUE (onlyParameter (signalPath));
     ASSERT_EQ (events.size(), 4u);
-    EXPECT_EQ (events[0].kind, ParameterEvent::value);
-    EXPECT_NEAR (events[0].newValue, 2.0f / 3.0f, 1.0e-6f);
+    EXPECT_EQ (events[0], (ParameterEvent { ParameterEvent::begin, signalPath }));
     EXPECT_EQ (events[1].kind, ParameterEvent::value);
-    EXPECT_NEAR (events[1].newValue, 1.0f / 3.0f, 1.0e-6f);
-    EXPECT_EQ (events[2], (ParameterEvent { ParameterEvent::begin, signalPath }));
+    EXPECT_NEAR (events[1].newValue, 2.0f / 3.0f, 1.0e-6f);
+    EXPECT_EQ (events[2].kind, ParameterEvent::value);
+    EXPECT_NEAR (events[2].newValue, 1.0f / 3.0f, 1.0e-6f);
     EXPECT_EQ (events[3], (ParameterEvent { ParameterEvent::end, signalPath }));
     EXPECT_NEAR (hostValue (signalPath), 1.0f / 3.0f, 1.0e-6f);
 

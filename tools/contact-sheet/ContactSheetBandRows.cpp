@@ -88,6 +88,8 @@ Row rangeControlRow()
         at<Range> (0.9, "hover", hover<Range>),
         at<Range> (0.46, "hover", hover<Range>),
         at<Range> (0.01, "hover", hover<Range>),
+        at<Range> (0.02, "hover", hover<Range>),
+        at<Range> (0.03, "hover", hover<Range>),
         at<Range> (0.46, "typing", typing),
         at<Range> (0.32, "highlighted", highlight<Range>),
     });

@@ -85,7 +85,8 @@ Row advancedBubbleRow()
     using Bubble = TavrikAdvancedToolTip;
     return bubbleRow<Bubble> ("Value bubble (advanced)", [] { return sizedBubble (std::make_unique<Bubble> (0.95, 0.99)); },
                               [] (Bubble& b, juce::uint8 o, BubbleSlider s) { b.resetOpacity (o, s.name, s.value, s.maximum); },
-                              { { "Time Const Noise", 0.99, 0.99 }, { "Time Const RevLF", 0.99, 0.5 }, { "Art Control Norm", 1.0, 0.0 } },
+                              { { "Time Const Noise", 0.99, 0.99 }, { "Time Const RevLF", 0.99, 0.5 },
+                                { "Time Const RevHF", 0.99, 0.25 }, { "Art Control Norm", 1.0, 0.0 } },
                               "100", 40);
 }
 

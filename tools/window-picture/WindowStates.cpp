@@ -146,6 +146,45 @@ void presetsMenuOpened (Editor& e, MouseStage& stage)
 {
     click (stage, *e.presetButton);
 }
+
+// The advanced panel's Time Const RevLF bar dragged: its bubble shows the
+// slider's name, one of the longest titles.
+void revLFDragged (Editor& e, MouseStage& stage)
+{
+    const auto start = centreOf (e, *e.timeConstRevLFSlider);
+    dragInWindow (e, stage, start, start + juce::Point<int> (20, 0));
+    stage.release();
+}
+
+// Band 1's range line at its lowest step, the mouse resting on it: the badge
+// at the bottom of the band.
+void lowRangeLineHovered (Editor& e, MouseStage& stage)
+{
+    auto& range = *e.rangeControls[0];
+    stage.moveMouseTo (range, { range.getWidth() / 2, range.getHeight() - 10 });
+    tavrik::testing::runMessageLoopFor (50);
+}
+
+// A double-click on band 2's intensity label: its field opens with the value
+// selected.
+void bandLabelFieldOpened (Editor& e, MouseStage& stage)
+{
+    // The mouse comes to rest first: the hovered knob shows its value, which
+    // the field opens with.
+    auto& knob = *e.intensityKnobs[1];
+    stage.moveMouseTo (knob, { 50, 12 });
+    tavrik::testing::runMessageLoopFor (50);
+    stage.doubleClickAt (knob, { 50, 12 });
+    tavrik::testing::runMessageLoopFor (50);
+}
+
+// Save As onto the name of a preset that exists: the window asks before it
+// replaces the file.
+void replaceQuestionAsked (Editor& e, MouseStage&)
+{
+    e.saveChosenPresetAs (e.userPresetFolder.getChildFile ("Dialogue").getChildFile ("Dialogue Light"));
+    tavrik::testing::runMessageLoopFor (50);
+}
 } // namespace
 
 const std::vector<WindowState>& allWindowStates()
@@ -178,6 +217,15 @@ const std::vector<WindowState>& allWindowStates()
         { "modified-preset.png", "the host has automated Denoise away from the preset: \"Default*\"", 2, false,
           [] (VerazOrezarozuviProcessor& p) { hostWrite (p, ABparameters::denoise, 0.3f); } },
         { "presets-menu.png", "the presets menu open under the preset button", 2, false, {}, presetsMenuOpened },
+        { "advanced-bubble.png", "the advanced panel's Time Const RevLF bar dragged: its bubble with the long title", 2,
+          false, [] (VerazOrezarozuviProcessor& p) { p.advancedWindowOpen = true; }, revLFDragged },
+        { "low-range-badge.png", "band 1's range line at its lowest step, hovered: the whole badge at the band's bottom",
+          2, false, [] (VerazOrezarozuviProcessor& p) { hostWrite (p, ABparameters::rangeBand1, 0.01f); },
+          lowRangeLineHovered },
+        { "band-label-field.png", "band 2's intensity label double-clicked: its field with the value selected", 2, false,
+          {}, bandLabelFieldOpened },
+        { "replace-question.png", "Save As onto an existing preset's name: the question before the file is replaced",
+          2, false, {}, replaceQuestionAsked },
     };
 
     return states;
