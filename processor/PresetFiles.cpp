@@ -140,7 +140,10 @@ bool VerazOrezarozuviProcessor::loadPresetFile (const juce::String& path, int sl
     const auto preset = readPresetElement (path);
 
     if (preset != nullptr)
+    {
         applyPreset (*preset, set.params.data(), set.params.size());
+        keepBandEdges (slot);
+    }
 
     // Also after a failed load: the set is then "as loaded". The window,
     // which must not lose the preset a set came from, is told of the

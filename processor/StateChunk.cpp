@@ -133,7 +133,13 @@ void VerazOrezarozuviProcessor::setStateInformation (const void* data, int sizeI
             const auto key = keyForName (record.name) + (set == parameterSetA.get() ? "A" : "B");
 
             if (xml->hasAttribute (key))
+            {
                 record.value = narrowToFloat (readNumber (xml->getStringAttribute (key)));
+
+                // The state's bins mean what they meant where it was saved.
+                if (TavrikBandEdges::isBandEdge (record))
+                    keepBandEdges (set == parameterSetA.get() ? 0 : 1);
+            }
             else if (TavrikBandEdges::isBandEdge (record))
                 record.value = TavrikBandEdges::clampToBinRange (record.value, binLow, binHigh);
         }

@@ -68,6 +68,7 @@ VerazOrezarozuviProcessor::VerazOrezarozuviProcessor()
     // with the 44100 Hz display range set above.
     loadPresetFile (currentPresetPath, 0);
     loadPresetFile (currentPresetPath, 1);
+    rememberConstructedBandEdges();
 }
 
 VerazOrezarozuviProcessor::~VerazOrezarozuviProcessor() = default;

@@ -124,6 +124,15 @@ public:
     void setPresetParameter (int slot);
     bool updatePresetParameters (const juce::String& path, int slot);
 
+    // Band edges that construction loaded describe frequencies, not bins of
+    // the configuration construction happens to use: until a state, a preset
+    // or a grip gives a set edges of its own, each preparation places the
+    // set's edges (and its snapshot's, where they agree) at those
+    // frequencies for the prepared rate. keepBandEdges marks a set's edges as
+    // given (slot 0: set A; any other slot: set B); from then on their bin
+    // positions are kept as they are, whatever the rate.
+    void keepBandEdges (int slot) noexcept;
+
     // No preset comes near this size; a larger file is not read.
     static constexpr juce::int64 maximumPresetFileBytes = 1 << 20;
 
@@ -216,6 +225,14 @@ private:
     // Sets binLow, binHigh, their whole bins and numBins from the display
     // limits, the FFT size and the sample rate.
     void updateDisplayBinRange();
+
+    // The frequencies of the band edges that construction loaded, in whole
+    // hertz, as a preset saved from the construction configuration would
+    // hold them, and whether each set's edges are still those.
+    void rememberConstructedBandEdges();
+    void placeConstructedBandEdges();
+    std::array<std::array<float, 3>, 2> constructedBandHertz {};
+    std::array<std::atomic<bool>, 2> bandEdgesAsConstructed { { { true }, { true } } };
 
     // Stores the first presetParamCount attributes of a preset element into
     // the matching preset-stored records (a set or a snapshot).

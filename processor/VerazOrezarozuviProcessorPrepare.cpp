@@ -107,6 +107,7 @@ void VerazOrezarozuviProcessor::prepareToPlay (double sampleRate, int)
     }
 
     updateDisplayBinRange();
+    placeConstructedBandEdges();
 
     // Engine per-bin arrays; its estimator states and firstFrame carry over.
     engine.prepare ((short) N, fs);
