@@ -69,7 +69,13 @@ void VerazOrezarozuviProcessorEditor::dragBandEdgeGrip (int edge, float wantedX)
 
     auto& set = ownerProcessor->activeSet();
     auto& record = set.params[(size_t) (ABparameters::band1 + edge)];
-    record.value = bin * record.range + record.minValue;
+    const float newValue = bin * record.range + record.minValue;
+
+    if (newValue != record.value)
+        bandEdgeMovedByDrag = true;
+
+    record.value = newValue;
+    ownerProcessor->keepBandEdges (ownerProcessor->abSelect == 0.0f ? 0 : 1);
 
     ownerProcessor->dspParameters.displayBandEdges[edge].store (x + gripHalfWidth);
 

@@ -265,7 +265,9 @@ void switchSets (Editor& e)
     if (e.linkButton->getToggleState())
         e.reanchorLink (Editor::LinkAnchor::setsSwitched);
 
-    // The host is not told: it reads the new values when it next asks.
+    // No parameter is notified (the host reads the new values when it next
+    // asks), but the project has changed.
+    e.tellHostStateChanged();
 }
 
 // Where one band control's Link starts afresh: its current value, its full
@@ -319,6 +321,7 @@ void VerazOrezarozuviProcessorEditor::buttonClicked (juce::Button* button)
         const bool on = button->getToggleState();
         reanchorLink (on ? LinkAnchor::linkSwitchedOn : LinkAnchor::linkSwitchedOff);
         ownerProcessor->linkParam->value = on ? 1.0f : 0.0f;
+        tellHostStateChanged();
     }
     else if (button == abButton.get())
     {

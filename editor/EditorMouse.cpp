@@ -374,6 +374,9 @@ void VerazOrezarozuviProcessorEditor::mouseUp (const juce::MouseEvent& e)
     pressedButton = nullptr;
     releaseLinkGestures();
 
+    if (std::exchange (bandEdgeMovedByDrag, false))
+        tellHostStateChanged();
+
     const auto* source = e.eventComponent;
 
     if (! takesMouse (source))

@@ -66,3 +66,8 @@ void EditorParameterRoute::endParameterChangeGesture (int index)
     if (--openGestures[(size_t) index] == 0)
         parameter->endChangeGesture();
 }
+
+void EditorParameterRoute::tellHostStateChanged()
+{
+    processor.updateHostDisplay (juce::AudioProcessor::ChangeDetails().withNonParameterStateChanged (true));
+}

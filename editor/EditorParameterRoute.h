@@ -33,6 +33,12 @@ public:
     void beginParameterChangeGesture (int index);
     void endParameterChangeGesture (int index);
 
+    // A user action that changed the plug-in's state without changing a
+    // host parameter (a band edge, the active set, a preset, Link): hosts
+    // that track unsaved work by parameter edits would not otherwise know
+    // the project has changed. No parameter is notified.
+    void tellHostStateChanged();
+
 private:
     juce::AudioProcessorParameter* parameterAt (int index) const;
     bool isInGesture (int index) const;

@@ -77,6 +77,9 @@ void selectPreset (Editor& editor, const juce::String& path)
 
     // The window's own change: the refresh has nothing to follow.
     editor.knownPresetNames[(size_t) editor.abSelectCopy] = path;
+
+    // The set's values and its preset are part of the saved state.
+    editor.tellHostStateChanged();
 }
 
 // Runs a preset file operation of the processor on the active set. The

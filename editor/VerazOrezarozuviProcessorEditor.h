@@ -213,6 +213,7 @@ public:
     void setParameterNotifyingHost (int index, float value) { parameterRoute.setParameterNotifyingHost (index, value); }
     void beginParameterChangeGesture (int index)            { parameterRoute.beginParameterChangeGesture (index); }
     void endParameterChangeGesture (int index)              { parameterRoute.endParameterChangeGesture (index); }
+    void tellHostStateChanged()                             { parameterRoute.tellHostStateChanged(); }
 
     // The window's width for the advanced panel's state: wide while it is
     // open. The height is always the background's.
@@ -374,6 +375,8 @@ public:
     // button; its release ends it, even when the button has been disabled in
     // between (-1: none).
     int pressedButtonGesture = -1;
+    // A grip drag moved a band edge: the host hears of it once, at the release.
+    bool bandEdgeMovedByDrag = false;
     const juce::Component* pressedButton = nullptr; // compared only, never used
 
     // The first host index of the four gestures the Link holds open (-1: none).

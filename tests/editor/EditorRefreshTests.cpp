@@ -720,3 +720,30 @@ TEST (EditorRefresh, ASteadyWindowAsksForNoRepaintFromItsTicks)
     tick (*editor, 10);
     EXPECT_EQ (probe->requests, 0);
 }
+
+// A new instance shows the Default preset unmarked at whatever rate the host
+// runs it, whether its window opens before or after the preparation.
+TEST (EditorRefresh, AFreshInstanceShowsDefaultUnmarkedAtEveryRate)
+{
+    for (const double rate : { 22050.0, 48000.0, 96000.0 })
+    {
+        for (const bool windowFirst : { false, true })
+        {
+            SCOPED_TRACE (juce::String (rate) + (windowFirst ? ", window first" : ", prepared first"));
+            auto p = makeProcessor();
+            std::unique_ptr<Editor> editor;
+
+            if (windowFirst)
+                editor = makeStillEditor (*p);
+
+            p->setRateAndBufferSizeDetails (rate, 512);
+            p->prepareToPlay (rate, 512);
+
+            if (! windowFirst)
+                editor = makeStillEditor (*p);
+
+            tick (*editor, 2);
+            EXPECT_EQ (editor->presetButton->getButtonText(), juce::String ("Default"));
+        }
+    }
+}
