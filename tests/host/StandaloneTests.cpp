@@ -86,6 +86,30 @@ std::optional<std::vector<ListedWindow>> windowsOnDisplay()
     return windows;
 }
 
+// The test's environment for the program, with the leak check told of the
+// system libraries' own leaks (SystemLibraryLeaks.supp). Their stacks run
+// through libraries built without frame pointers, so the check unwinds each
+// allocation fully to see whose it is (only this program pays for that).
+std::vector<std::string> programEnvironment()
+{
+    std::vector<std::string> variables;
+    std::string leakOptions;
+
+    for (char** v = environ; *v != nullptr; ++v)
+    {
+        const std::string variable (*v);
+
+        if (variable.rfind ("LSAN_OPTIONS=", 0) == 0)
+            leakOptions = variable.substr (13) + ":";
+        else
+            variables.push_back (variable);
+    }
+
+    variables.push_back ("LSAN_OPTIONS=" + leakOptions + "suppressions=" TAVRIK_SYSTEM_LEAKS_FILE
+                         ":fast_unwind_on_malloc=0");
+    return variables;
+}
+
 // A program started in the background, which is killed if the test leaves it
 // running.
 class RunningProgram
@@ -96,7 +120,15 @@ public:
         const auto path = executable.getFullPathName().toStdString();
         std::vector<char*> argv { const_cast<char*> (path.c_str()), nullptr };
 
-        if (posix_spawn (&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        auto variables = programEnvironment();
+        std::vector<char*> environment;
+
+        for (auto& variable : variables)
+            environment.push_back (variable.data());
+
+        environment.push_back (nullptr);
+
+        if (posix_spawn (&pid, path.c_str(), nullptr, nullptr, argv.data(), environment.data()) != 0)
             pid = 0;
     }
 
