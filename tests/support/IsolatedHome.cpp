@@ -1,7 +1,9 @@
 // Linked into a test program, this gives the program a home folder of its
 // own: a new empty temporary folder that HOME points to from static
-// initialisation on, removed again when the program ends. Under CTest every
-// test runs in a process of its own, so each test starts from an empty home.
+// initialisation on, removed again when the program ends. Each test then gets
+// a new empty home of its own inside it, removed when the test ends, so a
+// test starts from an empty home whether CTest runs it in a process of its
+// own or a developer runs the whole program at once.
 //
 // Why: the processor reads "Default.xml" from the user's preset folder when
 // it is constructed and saves presets there, and JUCE finds the Documents
@@ -15,6 +17,8 @@
 
 #include "IsolatedHome.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +27,12 @@
 
 namespace
 {
+void removeFolder (const std::string& folder)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all (folder, ignored);
+}
+
 struct IsolatedHomeFolder
 {
     IsolatedHomeFolder()
@@ -38,36 +48,75 @@ struct IsolatedHomeFolder
             std::abort();
         }
 
-        folder = pattern;
-        setenv ("HOME", folder.c_str(), 1);
+        root = pattern;
+        useHome (root);
     }
 
     ~IsolatedHomeFolder()
     {
-        if (! folder.empty())
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all (folder, ignored);
-        }
+        if (! root.empty())
+            removeFolder (root);
     }
 
-    std::string folder;
+    void useHome (const std::string& folder)
+    {
+        current = folder;
+        setenv ("HOME", current.c_str(), 1);
+    }
+
+    void startTestHome()
+    {
+        const auto folder = root + "/test-" + std::to_string (++testsStarted);
+        std::error_code error;
+
+        if (! std::filesystem::create_directory (folder, error))
+        {
+            std::fprintf (stderr, "Cannot create the temporary home folder %s\n", folder.c_str());
+            std::abort();
+        }
+
+        useHome (folder);
+    }
+
+    void endTestHome()
+    {
+        if (current != root)
+            removeFolder (current);
+
+        useHome (root);
+    }
+
+    std::string root, current;
+    int testsStarted = 0;
 };
 
-const IsolatedHomeFolder& isolatedHome()
+IsolatedHomeFolder& isolatedHome()
 {
-    static const IsolatedHomeFolder home;
+    static IsolatedHomeFolder home;
     return home;
 }
 
+// Each test's home exists from before its fixture is made until after the
+// fixture is gone.
+class HomePerTest : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart (const ::testing::TestInfo&) override { isolatedHome().startTestHome(); }
+    void OnTestEnd (const ::testing::TestInfo&) override { isolatedHome().endTestHome(); }
+};
+
 // Created during static initialisation, before main and any test.
-[[maybe_unused]] const auto& createdAtStart = isolatedHome();
+[[maybe_unused]] const bool createdAtStart = []
+{
+    isolatedHome();
+    ::testing::UnitTest::GetInstance()->listeners().Append (new HomePerTest());
+    return true;
+}();
 } // namespace
 
 namespace tavrik_test
 {
 const std::string& isolatedHomeFolder()
 {
-    return isolatedHome().folder;
+    return isolatedHome().current;
 }
 } // namespace tavrik_test
