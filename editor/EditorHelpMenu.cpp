@@ -5,6 +5,9 @@
 #include "VerazOrezarozuviProcessor.h"
 #include "VerazOrezarozuviUtilities.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <unistd.h>
 
 // The menus behind the Denoise Type button and the help button, the About
@@ -23,6 +26,7 @@ namespace
 using Editor = VerazOrezarozuviProcessorEditor;
 
 const char* const noBrowserMessage = "No suitable browser found.";
+const char* const noManualOpenerMessage = "No application was found to open the velmora TAVRIK manual.";
 const char* const manualMissingMessage = "velmora TAVRIK manual not found.";
 
 // The manual ships in the bundle's own Resources folder.
@@ -38,12 +42,24 @@ enum HelpItem
     makerWebsiteItem
 };
 
-// The framework opens a file or a web page on Linux by starting the
-// desktop's opener, xdg-open, through a shell, and reports success as soon
-// as that shell could be started, whether or not the opener exists. So the
-// opener is looked for first, where the shell would look for it.
-bool desktopOpenerAvailable()
+// The framework opens a web page or a document on Linux through a shell that
+// tries these programs in this order, the desktop's opener first and then
+// browsers, until one of them starts. It reports success as soon as that
+// shell could be started, whether or not any of them exists. So they are
+// looked for first, as the shell would look for them.
+const char* const launcherPrograms[] = { "xdg-open", "/etc/alternatives/x-www-browser", "firefox", "mozilla",
+                                         "google-chrome", "chromium-browser", "opera", "konqueror" };
+
+bool isExecutableFile (const juce::File& file)
 {
+    return file.existsAsFile() && access (file.getFullPathName().toRawUTF8(), X_OK) == 0;
+}
+
+bool programAvailable (const juce::String& program)
+{
+    if (juce::File::isAbsolutePath (program))
+        return isExecutableFile (juce::File (program));
+
     auto path = juce::SystemStats::getEnvironmentVariable ("PATH", {});
 
     if (path.isEmpty())
@@ -56,13 +72,17 @@ bool desktopOpenerAvailable()
         if (folder.isEmpty() || ! juce::File::isAbsolutePath (folder))
             continue;
 
-        const auto opener = juce::File (folder).getChildFile ("xdg-open");
-
-        if (opener.existsAsFile() && access (opener.getFullPathName().toRawUTF8(), X_OK) == 0)
+        if (isExecutableFile (juce::File (folder).getChildFile (program)))
             return true;
     }
 
     return false;
+}
+
+bool launcherAvailable()
+{
+    return std::any_of (std::begin (launcherPrograms), std::end (launcherPrograms),
+                        [] (const char* program) { return programAvailable (program); });
 }
 
 // A choice of the Denoise Type menu: the type's name on the button and the
@@ -156,7 +176,7 @@ void VerazOrezarozuviProcessorEditor::openWebPage (WebPage page)
 {
     const juce::URL address (TavrikWebLinks::pages[(size_t) page].address);
 
-    if (! desktopOpenerAvailable() || ! address.launchInDefaultBrowser())
+    if (! launcherAvailable() || ! address.launchInDefaultBrowser())
         showWarning (noBrowserMessage);
 }
 
@@ -170,9 +190,10 @@ void VerazOrezarozuviProcessorEditor::openManual()
         return;
     }
 
-    // The PDF is opened by the desktop's default application for it.
-    if (! desktopOpenerAvailable() || ! manual.startAsProcess())
-        showWarning (noBrowserMessage);
+    // The PDF is opened by the desktop's default application for it, or
+    // else by a browser.
+    if (! launcherAvailable() || ! manual.startAsProcess())
+        showWarning (noManualOpenerMessage);
 }
 
 void VerazOrezarozuviProcessorEditor::showWarning (const juce::String& message)

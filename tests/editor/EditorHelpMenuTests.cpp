@@ -213,10 +213,40 @@ TEST (EditorHelpMenu, ADismissedHelpMenuOpensNothingAndTurnsTheButtonOff)
 }
 
 //==============================================================================
-// Without the desktop's opener nothing can show a page, although the
-// framework would report success: the browser alert says so.
+// Without the desktop's opener the framework falls back to a browser, for
+// the web pages and for the manual alike.
+TEST (EditorHelpMenu, WithoutTheDesktopsOpenerABrowserOpensPagesAndTheManual)
+{
+    if (ScopedOpenerPath::systemBrowserInstalled())
+        GTEST_SKIP() << "the system's default browser would come before the test's";
+
+    const auto manual = juce::File::getCurrentWorkingDirectory().getChildFile ("Resources/velmora TAVRIK manual.pdf");
+    ASSERT_TRUE (manual.existsAsFile());
+
+    const std::pair<int, juce::String> cases[] { { 2, address (WebPage::productInfo) },
+                                                 { 5, address (WebPage::makerHome) },
+                                                 { 1, manual.getFullPathName() } };
+
+    for (const auto& [item, expected] : cases)
+    {
+        ScopedOpenerPath browser (true, "firefox");
+        Fixture f;
+
+        chooseFromMenu (f.openMenuWith (*f.e->helpButton), item);
+
+        EXPECT_EQ (browser.opened(), expected) << item;
+        EXPECT_EQ (f.e->warningWindow, nullptr) << item;
+    }
+}
+
+// With neither the desktop's opener nor a browser nothing can show a page
+// or the manual, although the framework would report success: the alerts
+// say so, the manual's naming what could not be opened.
 TEST (EditorHelpMenu, WithoutAnOpenerTheBrowserAlertIsShown)
 {
+    if (ScopedOpenerPath::systemBrowserInstalled())
+        GTEST_SKIP() << "the system's default browser would open the pages";
+
     for (auto* which : { "company", "logo", "help" })
     {
         SCOPED_TRACE (which);
@@ -237,6 +267,12 @@ TEST (EditorHelpMenu, WithoutAnOpenerTheBrowserAlertIsShown)
         // "OK" closes and frees it.
         answerWarning (e);
     }
+
+    ScopedOpenerPath noOpener (false);
+    Fixture f;
+    chooseFromMenu (f.openMenuWith (*f.e->helpButton), 1);
+    expectWarning (*f.e, "No application was found to open the velmora TAVRIK manual.");
+    answerWarning (*f.e);
 }
 
 TEST (EditorHelpMenu, AboutShowsItsAlert)

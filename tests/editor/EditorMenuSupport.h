@@ -44,13 +44,14 @@ inline juce::Button* alertButton (juce::Component& alert, const juce::String& te
 }
 
 // The program's PATH replaced, while the object lives, by a folder of its
-// own inside the program's own home folder (test programs run in
-// parallel): empty, or holding an "xdg-open" that writes each argument it
-// gets as a line of `opened()`.
+// own inside the test's own home folder (test programs run in parallel):
+// empty, or holding an opener (the desktop's "xdg-open", or a browser the
+// framework falls back to) that writes each argument it gets as a line of
+// `opened()`.
 class ScopedOpenerPath
 {
 public:
-    explicit ScopedOpenerPath (bool withOpener)
+    explicit ScopedOpenerPath (bool withOpener, const char* openerName = "xdg-open")
         : folder (juce::File (isolatedHomeFolder()).getNonexistentChildFile ("opener", {})),
           log (folder.getChildFile ("opened.txt")),
           oldPath (std::getenv ("PATH") != nullptr ? std::getenv ("PATH") : "")
@@ -59,7 +60,7 @@ public:
 
         if (withOpener)
         {
-            const auto opener = folder.getChildFile ("xdg-open");
+            const auto opener = folder.getChildFile (openerName);
             opener.replaceWithText ("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + log.getFullPathName() + "'\n", false, false, "\n");
             opener.setExecutePermission (true);
         }
@@ -83,6 +84,10 @@ public:
         juce::Thread::sleep (20);
         return log.loadFileAsString().trimEnd();
     }
+
+    // The framework also tries the system's default browser by its absolute
+    // path, which no PATH hides.
+    static bool systemBrowserInstalled() { return juce::File ("/etc/alternatives/x-www-browser").exists(); }
 
     bool nothingOpened() const
     {
