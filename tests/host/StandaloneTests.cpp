@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
 #include <spawn.h>
@@ -189,18 +190,26 @@ bool operator== (const ListedWindow& a, const ListedWindow& b)
 }
 
 // The program's windows once they have settled: a window is created small
-// and then given its size, so the list counts once it has stayed the same
-// for half a second. Waits up to a minute; nothing when the program ends or
-// shows no window.
+// (128 x 128) and then given its size, which on a busy machine, or with the
+// leak check unwinding every allocation, can take seconds. So the list
+// counts once no window is still at its first size and it has stayed the
+// same for half a second. Waits up to a minute; nothing when the program
+// ends or shows no window.
 std::vector<ListedWindow> settledPluginWindows (RunningProgram& program)
 {
     std::vector<ListedWindow> previous;
+
+    const auto sized = [] (const std::vector<ListedWindow>& windows)
+    {
+        return std::none_of (windows.begin(), windows.end(),
+                             [] (const ListedWindow& w) { return w.width <= 128 && w.height <= 128; });
+    };
 
     for (int tries = 0; tries < 120 && program.running(); ++tries)
     {
         const auto current = pluginWindows();
 
-        if (! current.empty() && current == previous)
+        if (! current.empty() && current == previous && sized (current))
             return current;
 
         previous = current;
