@@ -78,11 +78,14 @@ bool isWithin (::Display* d, ::Window w, ::Window ancestor)
     return false;
 }
 
-bool isInputOnly (::Display* d, ::Window w)
+// The focus windows that hosts keep in their top-level windows, GTK's (in
+// GTK 2 and 3) and the framework's key window alike, are one pixel just
+// outside the top-left corner, where nothing is drawn and no click lands.
+bool isFocusWindow (::Display* d, ::Window w)
 {
     XWindowAttributes attributes {};
     return X11Symbols::getInstance()->xGetWindowAttributes (d, w, &attributes) != 0
-           && attributes.c_class == InputOnly;
+           && attributes.x == -1 && attributes.y == -1 && attributes.width == 1 && attributes.height == 1;
 }
 
 // Looks through the host's windows that hold `own`, from the nearest
@@ -92,8 +95,7 @@ bool isInputOnly (::Display* d, ::Window w)
 // ever asked about or given the focus: asking the server about a window that
 // has gone raises an X error, and inside a host the error handler is the
 // host's, which may end the program. With `w` None, finds the host's focus
-// window instead: the first input-only child met on the way (the focus
-// window of a GTK top-level window, the key window of a framework host's).
+// window instead: the first one met on the way.
 ::Window findNearby (::Display* d, ::Window own, ::Window w)
 {
     std::vector<::Window> children;
@@ -111,7 +113,7 @@ bool isInputOnly (::Display* d, ::Window w)
             return None;
 
         for (auto child : children)
-            if (child == w || (w == None && isInputOnly (d, child)))
+            if (child == w || (w == None && isFocusWindow (d, child)))
                 return child;
     }
 
@@ -231,10 +233,17 @@ void TavrikFieldFocus::giveBack (unsigned long own, unsigned long host)
     if (! isWithin (d, focusedWindow (d), window))
         return;
 
-    auto target = host != 0 ? findNearby (d, window, (::Window) host) : None;
+    // The window the host had given the focus to, unless it is one of the
+    // windows that hold the plug-in's (the window manager focuses the host's
+    // top-level window first): with the focus there, the keys would still
+    // go to the plug-in's window whenever the pointer is over it. The
+    // host's focus window then takes them, as it does from the host itself.
+    const auto hadFocus = host != 0 ? findNearby (d, window, (::Window) host) : None;
+    const auto focusWindow = findNearby (d, window, None);
+    auto target = hadFocus;
 
-    if (target == None)
-        target = findNearby (d, window, None);
+    if (target == None || (isWithin (d, window, target) && focusWindow != None))
+        target = focusWindow;
 
     if (target != None)
         setFocus (d, target);

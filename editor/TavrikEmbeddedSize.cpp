@@ -71,9 +71,9 @@ void TavrikEmbeddedSize::publish()
 
     if (auto* hints = x11->xAllocSizeHints())
     {
-        hints->flags = USSize | PMinSize | PMaxSize | PBaseSize;
-        hints->width = hints->min_width = hints->max_width = hints->base_width = width;
-        hints->height = hints->min_height = hints->max_height = hints->base_height = height;
+        hints->flags = USSize | PMaxSize | PBaseSize;
+        hints->width = hints->max_width = hints->base_width = width;
+        hints->height = hints->max_height = hints->base_height = height;
 
         x11->xSetWMNormalHints (display, (::Window) peer->getNativeHandle(), hints);
         x11->xFlush (display);

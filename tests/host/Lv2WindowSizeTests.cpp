@@ -1,12 +1,14 @@
 // The size that the plug-in's LV2 window tells its host. An LV2 host that
 // embeds the window in a widget of its own (as the GTK hosts do) takes the
-// widget's smallest and natural size from the window's X size hints and
-// stretches the window to the room the widget gets; without hints it keeps
-// the window at the widest size it ever asked for. The built LV2, loaded
-// through the framework's hosting with its window on the display, opens and
-// closes the advanced panel with the display's real pointer, and the hints
-// inside the host's window follow: minimum, maximum and natural size are the
-// window's size, 732 x 580, then 894 x 580, then 732 x 580 again.
+// widget's natural size from the window's X size hints and stretches the
+// window to the room the widget gets, up to the hints' maximum; without
+// hints it stretched the window back to the widest size it ever had. The
+// built LV2, loaded through the framework's hosting with its window on the
+// display, opens and closes the advanced panel with the display's real
+// pointer, and the hints inside the host's window follow: maximum and
+// natural size are the window's size, 732 x 580, then 894 x 580, then
+// 732 x 580 again. They state no minimum, which a GTK 2 host would pin its
+// widget to for good.
 
 #include "DesktopPointer.h"
 #include "HostedFormat.h"
@@ -23,18 +25,18 @@ using namespace tavrik::hosting;
 const juce::Point<int> advancedButton { 532, 279 };
 
 // Whether the hints inside the host's window state `width` x `height` as
-// the one size of a window.
+// a window's maximum and natural size, with no minimum.
 ::testing::AssertionResult statesOneSize (const juce::Array<SizeHints>& found, int width, int height)
 {
     juce::String seen;
 
     for (const auto& h : found)
     {
-        if (h.minWidth == width && h.minHeight == height && h.maxWidth == width && h.maxHeight == height
+        if (! h.hasMinimum && h.maxWidth == width && h.maxHeight == height
             && h.baseWidth == width && h.baseHeight == height)
             return ::testing::AssertionSuccess();
 
-        seen << " min " << h.minWidth << "x" << h.minHeight << " max " << h.maxWidth << "x" << h.maxHeight
+        seen << (h.hasMinimum ? " with a minimum," : "") << " max " << h.maxWidth << "x" << h.maxHeight
              << " natural " << h.baseWidth << "x" << h.baseHeight << ";";
     }
 

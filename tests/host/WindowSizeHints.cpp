@@ -23,10 +23,8 @@ void collect (Display* d, Window w, juce::Array<SizeHints>& found)
         XSizeHints hints {};
         long supplied = 0;
 
-        if (XGetWMNormalHints (d, children[i], &hints, &supplied) != 0 && (hints.flags & PMinSize) != 0)
-            found.add ({ hints.min_width, hints.min_height,
-                         (hints.flags & PMaxSize) != 0 ? hints.max_width : 0,
-                         (hints.flags & PMaxSize) != 0 ? hints.max_height : 0,
+        if (XGetWMNormalHints (d, children[i], &hints, &supplied) != 0 && (hints.flags & PMaxSize) != 0)
+            found.add ({ (hints.flags & PMinSize) != 0, hints.max_width, hints.max_height,
                          (hints.flags & PBaseSize) != 0 ? hints.base_width : 0,
                          (hints.flags & PBaseSize) != 0 ? hints.base_height : 0 });
     }

@@ -10,12 +10,12 @@ namespace tavrik::hosting
 {
 struct SizeHints
 {
-    int minWidth = 0, minHeight = 0;
+    bool hasMinimum = false;
     int maxWidth = 0, maxHeight = 0;
-    int baseWidth = 0, baseHeight = 0;
+    int baseWidth = 0, baseHeight = 0; // the natural size
 };
 
 // The hints of every window inside `ancestor` (an X window id) that states a
-// minimum size.
+// maximum size.
 juce::Array<SizeHints> sizeHintsInside (unsigned long ancestor);
 } // namespace tavrik::hosting
