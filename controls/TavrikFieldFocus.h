@@ -18,8 +18,9 @@
 // focus itself, keeps it (taking it back, and giving the field the
 // framework's focus again, whenever the host has taken it while the user
 // stayed in the plug-in's window) and, when the field closes (Return,
-// Escape, a click elsewhere), hands it to the host's focus window, so that
-// the host's own shortcuts work again. A focus that went to another program,
+// Escape, a click elsewhere), hands it back to the host's focus window, on
+// the next turn of the message loop, so that the host's own shortcuts work
+// again. A focus that went to another program,
 // or that the host took because the user clicked one of its windows, stays
 // where it went: the field then closes as the framework closes it on a loss
 // of focus.
@@ -42,9 +43,10 @@ public:
 private:
     void timerCallback() override;
 
-    // Gives the focus from the plug-in's window `own` to the host's window
-    // `host` (or, with 0, to the host's focus window), if the plug-in's
-    // window still holds it.
+    // Gives the focus from the plug-in's window `own` back to the host, if
+    // the plug-in's window still holds it: to the host's window `host` that
+    // had it (0: not seen), or to the host's focus window where `host` would
+    // pass the keys on to the plug-in's window.
     static void giveBack (unsigned long own, unsigned long host);
 
     juce::Component& field;
