@@ -1,11 +1,40 @@
 #include "TavrikValueEditor.h"
 
+#include "TavrikFieldFocus.h"
+
+namespace
+{
+// A field takes the display's keyboard focus as soon as it is on the screen
+// (the framework's label then gives it the framework's focus, which needs the
+// window to hold the display's), and gives it back when the label deletes it.
+class ValueField : public juce::TextEditor
+{
+public:
+    ValueField() : juce::TextEditor (juce::String(), 0), focus (*this) {}
+
+    void parentHierarchyChanged() override
+    {
+        juce::TextEditor::parentHierarchyChanged();
+        focus.take();
+    }
+
+    void visibilityChanged() override
+    {
+        juce::TextEditor::visibilityChanged();
+        focus.take();
+    }
+
+private:
+    TavrikFieldFocus focus;
+};
+} // namespace
+
 namespace TavrikValueEditor
 {
 juce::TextEditor* create (const juce::Font& font, juce::Colour textColour, int maximumLength,
                           const juce::String& allowedCharacters)
 {
-    auto* editor = new juce::TextEditor (juce::String(), 0);
+    auto* editor = new ValueField();
 
     editor->setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000));
     editor->setColour (juce::TextEditor::textColourId, textColour);

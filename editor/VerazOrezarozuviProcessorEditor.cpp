@@ -1,6 +1,7 @@
 #include "VerazOrezarozuviProcessorEditor.h"
 
 #include "EditorControls.h"
+#include "TavrikEmbeddedSize.h"
 #include "VerazOrezarozuviProcessor.h"
 #include "VerazOrezarozuviUtilities.h"
 
@@ -77,6 +78,7 @@ VerazOrezarozuviProcessorEditor::VerazOrezarozuviProcessorEditor (VerazOrezarozu
 
     // The first size change lays out every control.
     setSize (windowWidthForPanel (p->advancedWindowOpen), backgroundHeight);
+    embeddedSize = std::make_unique<TavrikEmbeddedSize> (*this, hostWrapperType);
 
     startTimer (100);
 }

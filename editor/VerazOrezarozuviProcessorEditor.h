@@ -26,6 +26,7 @@ class TavrikParallelToolTip;
 class TavrikRanges;
 class TavrikIntensity;
 class PsdGraph;
+class TavrikEmbeddedSize;
 
 // The plug-in window. The processor's createEditor makes one and the host
 // deletes it when the window closes; the processor outlives it.
@@ -381,6 +382,10 @@ public:
 
     // The first host index of the four gestures the Link holds open (-1: none).
     int linkGesturesHeld = -1;
+
+    // Tells an LV2 host the window's one size whenever it changes. Last, so
+    // that it is gone first.
+    std::unique_ptr<TavrikEmbeddedSize> embeddedSize;
 
     // The window's size when bg.png cannot be read, so that a damaged
     // installation still gives a usable window.
