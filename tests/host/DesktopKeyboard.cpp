@@ -1,6 +1,6 @@
 #include "DesktopKeyboard.h"
 
-#include <juce_events/juce_events.h>
+#include "TestExtensionDisplay.h"
 
 // The X headers define macros (None, Bool, Status, True, False) that clash
 // with ordinary names: they stay inside this file.
@@ -16,25 +16,13 @@ namespace
 Display* x (void* display) { return static_cast<Display*> (display); }
 } // namespace
 
-DesktopKeyboard::DesktopKeyboard()
+DesktopKeyboard::DesktopKeyboard() : display (testExtension::open())
 {
-    auto* d = XOpenDisplay (nullptr);
-
-    if (d == nullptr)
-        return;
-
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-
-    if (XTestQueryExtension (d, &eventBase, &errorBase, &major, &minor))
-        display = d;
-    else
-        XCloseDisplay (d);
 }
 
 DesktopKeyboard::~DesktopKeyboard()
 {
-    if (display != nullptr)
-        XCloseDisplay (x (display));
+    testExtension::close (display);
 }
 
 void DesktopKeyboard::type (const juce::String& text)
@@ -77,14 +65,8 @@ void DesktopKeyboard::tap (unsigned long keysym, bool shifted)
     settle();
 }
 
-// Each key is handed to the server at once, and the host's message loop then
-// runs for a moment so that the window has read it before the next comes.
 void DesktopKeyboard::settle()
 {
-    XSync (x (display), False);
-    const auto end = juce::Time::getMillisecondCounter() + 40;
-
-    while (juce::Time::getMillisecondCounter() < end)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+    testExtension::settle (display);
 }
 } // namespace tavrik::hosting

@@ -1,6 +1,6 @@
 #include "DesktopPointer.h"
 
-#include <juce_events/juce_events.h>
+#include "TestExtensionDisplay.h"
 
 // The X headers define macros (None, Bool, Status, True, False) that clash
 // with ordinary names: they stay inside this file.
@@ -15,19 +15,8 @@ namespace
 Display* x (void* display) { return static_cast<Display*> (display); }
 } // namespace
 
-DesktopPointer::DesktopPointer()
+DesktopPointer::DesktopPointer() : display (testExtension::open())
 {
-    auto* d = XOpenDisplay (nullptr);
-
-    if (d == nullptr)
-        return;
-
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-
-    if (XTestQueryExtension (d, &eventBase, &errorBase, &major, &minor))
-        display = d;
-    else
-        XCloseDisplay (d);
 }
 
 DesktopPointer::~DesktopPointer()
@@ -38,7 +27,7 @@ DesktopPointer::~DesktopPointer()
     if (buttonDown)
         release();
 
-    XCloseDisplay (x (display));
+    testExtension::close (display);
 }
 
 void DesktopPointer::moveTo (juce::Point<int> screen)
@@ -99,10 +88,6 @@ juce::Array<std::uint32_t> DesktopPointer::grab (juce::Rectangle<int> area) cons
 
 void DesktopPointer::settle()
 {
-    XSync (x (display), False);
-    const auto end = juce::Time::getMillisecondCounter() + 40;
-
-    while (juce::Time::getMillisecondCounter() < end)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+    testExtension::settle (display);
 }
 } // namespace tavrik::hosting

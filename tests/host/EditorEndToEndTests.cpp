@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +34,14 @@ const juce::Point<int> denoiseKnob { 284, 407 };
 const juce::Point<int> dereverbOnlyButton { 134, 483 };
 const juce::Point<int> abSwitch { 325, 13 };
 const juce::Point<int> advancedButton { 532, 279 };
+
+// And for the changes that are no parameter: the middle band-edge grip at the
+// factory's 1014 Hz, the preset button, and the fifth item ("No Processing")
+// of the menu that the preset button opens below itself (items of 22 pixels
+// inside a border of 2).
+const juce::Point<int> middleGrip { 364, 147 };
+const juce::Point<int> presetButton { 466, 11 };
+const juce::Point<int> noProcessingItem { 466, 23 + 2 + 4 * 22 + 11 };
 
 constexpr int signalPath = 0, denoise = 3;
 
@@ -55,11 +65,8 @@ protected:
         host = std::make_unique<ParameterRecorder> (*plugin);
         audio = std::make_unique<PlayingHost> (*plugin);
 
-        window.reset (plugin->createEditorIfNeeded());
+        window = showWindow (*plugin);
         ASSERT_NE (window, nullptr);
-        window->setTopLeftPosition (60, 60);
-        window->addToDesktop (0);
-        window->setVisible (true);
 
         // The latency, and the estimates settling on the noise.
         runMessages (3000);
@@ -112,6 +119,26 @@ protected:
     std::unique_ptr<ParameterRecorder> host;
     std::unique_ptr<PlayingHost> audio;
     std::unique_ptr<juce::AudioProcessorEditor> window;
+};
+
+// The host's side of the changes that are no parameter: counts the
+// plug-in's notices of a changed state (the VST3 component's dirty flag), as
+// the framework's host hears them.
+struct StateNotices : juce::AudioProcessorListener
+{
+    explicit StateNotices (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
+    ~StateNotices() override { processor.removeListener (this); }
+
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+    {
+        if (details.nonParameterStateChanged)
+            ++count;
+    }
+
+    juce::AudioProcessor& processor;
+    std::atomic<int> count { 0 };
 };
 
 // A drag is one edit for the host: one begin, the values, one end.
@@ -226,4 +253,50 @@ TEST_F (HostedWindow, TheAdvancedButtonWidensTheHostsWindowAndNarrowsItBack)
     EXPECT_EQ (window->getHeight(), 580);
 
     EXPECT_TRUE (host->events.empty()) << host->events.size() << " events, the first " << host->events.front();
+}
+
+// The changes a host cannot see as parameters: a band-edge grip drag, an A/B
+// click and a preset chosen from the presets menu each reach the host as one
+// notice of a changed state, so that a host tracking unsaved work marks the
+// project modified; none of them writes a parameter (the chosen preset only
+// restarts the noise estimate). An open window left alone sends none.
+TEST_F (HostedWindow, EachChangeThatIsNoParameterReachesTheHostOnceAsAStateChange)
+{
+    {
+        StateNotices notices (*plugin);
+        runMessages (1500);
+        EXPECT_EQ (notices.count, 0) << "a steady window";
+    }
+
+    const struct
+    {
+        const char* action;
+        std::function<void()> act;
+    } cases[] = {
+        { "grip dragged", [this] { pointer.drag (onScreen (middleGrip), onScreen (middleGrip + juce::Point<int> (40, 0)), 10); } },
+        { "A/B clicked", [this] { pointer.clickAt (onScreen (abSwitch)); } },
+        { "preset chosen", [this]
+          {
+              pointer.clickAt (onScreen (presetButton));
+              runMessages (500);
+              pointer.clickAt (onScreen (noProcessingItem));
+          } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.action);
+        StateNotices notices (*plugin);
+        host->events.clear();
+
+        c.act();
+        runMessages (500);
+
+        EXPECT_EQ (notices.count, 1);
+
+        if (juce::String (c.action) != "preset chosen")
+        {
+            EXPECT_TRUE (host->events.empty()) << host->events.size() << " events";
+        }
+    }
 }

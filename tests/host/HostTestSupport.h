@@ -118,6 +118,23 @@ inline void runMessages (int milliseconds)
         juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
 }
 
+// The plug-in's window as a host shows it: made by the loaded plug-in and put
+// on the desktop at (60, 60), with the given window style. Null when the
+// plug-in makes none.
+inline std::unique_ptr<juce::AudioProcessorEditor> showWindow (juce::AudioPluginInstance& plugin, int styleFlags = 0)
+{
+    std::unique_ptr<juce::AudioProcessorEditor> window (plugin.createEditorIfNeeded());
+
+    if (window != nullptr)
+    {
+        window->setTopLeftPosition (60, 60);
+        window->addToDesktop (styleFlags);
+        window->setVisible (true);
+    }
+
+    return window;
+}
+
 // What a host does with the plug-in's window while the plug-in plays: prepares
 // the loaded plug-in for stereo, opens its window, puts it on the desktop,
 // lets its message loop run (the window refreshes itself from the processor
@@ -132,11 +149,8 @@ inline void openWindowWhilePlaying (juce::AudioPluginInstance* plugin, double ra
     {
         PlayingHost audio (*plugin);
 
-        std::unique_ptr<juce::AudioProcessorEditor> window (plugin->createEditorIfNeeded());
+        auto window = showWindow (*plugin, juce::ComponentPeer::windowHasTitleBar);
         ASSERT_NE (window, nullptr);
-        window->setTopLeftPosition (60, 60);
-        window->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-        window->setVisible (true);
 
         runMessages (1500);
 

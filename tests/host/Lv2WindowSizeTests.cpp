@@ -53,11 +53,8 @@ TEST (Lv2WindowSize, TellsTheHostItsOneSizeAsTheAdvancedPanelOpensAndCloses)
     ASSERT_NE (plugin, nullptr);
     ASSERT_TRUE (prepareStereo (*plugin, 44100.0, 512));
 
-    std::unique_ptr<juce::AudioProcessorEditor> window (plugin->createEditorIfNeeded());
+    auto window = showWindow (*plugin);
     ASSERT_NE (window, nullptr);
-    window->setTopLeftPosition (60, 60);
-    window->addToDesktop (0);
-    window->setVisible (true);
     runMessages (1500);
 
     const auto hostWindow = (unsigned long) window->getPeer()->getNativeHandle();
