@@ -75,7 +75,7 @@ void VerazOrezarozuviProcessorEditor::dragBandEdgeGrip (int edge, float wantedX)
         bandEdgeMovedByDrag = true;
 
     record.value = newValue;
-    ownerProcessor->keepBandEdges (ownerProcessor->abSelect == 0.0f ? 0 : 1);
+    ownerProcessor->keepBandEdges (ownerProcessor->activeSlot());
 
     ownerProcessor->dspParameters.displayBandEdges[edge].store (x + gripHalfWidth);
 

@@ -232,7 +232,7 @@ void switchSets (Editor& e)
     auto& processor = *e.ownerProcessor;
 
     processor.abSelect = e.abButton->getToggleState() ? 1.0f : 0.0f;
-    e.abSelectCopy = processor.abSelect == 0.0f ? 0 : 1; // as the processor chooses its set
+    e.abSelectCopy = processor.activeSlot();
 
     const auto& set = e.abSelectCopy == 0 ? *processor.parameterSetA : *processor.parameterSetB;
     e.selectedPresetPath = set.presetName;

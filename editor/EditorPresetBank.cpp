@@ -65,7 +65,7 @@ void VerazOrezarozuviProcessorEditor::initPresetBookkeeping()
     getPresetsPopUpMenu();
 
     auto& processor = *ownerProcessor;
-    abSelectCopy = processor.abSelect == 0.0f ? 0 : 1; // as the processor chooses its set
+    abSelectCopy = processor.activeSlot();
     knownPresetNames = { processor.parameterSetA->presetName, processor.parameterSetB->presetName };
     selectedPresetPath = knownPresetNames[(size_t) abSelectCopy];
 

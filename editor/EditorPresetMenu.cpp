@@ -64,7 +64,7 @@ int presetNameSlot (int abSelect)
 
 int activeSlot (const Editor& editor)
 {
-    return editor.ownerProcessor->abSelect == 0.0f ? 0 : 1;
+    return editor.ownerProcessor->activeSlot();
 }
 
 // Records path as the active set's preset: the button shows its name.

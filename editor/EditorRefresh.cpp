@@ -14,8 +14,8 @@
 // the Restore Factory Bank alert, follows a change of the active set or of
 // its preset that came from outside the window, copies every parameter,
 // level and band edge into the controls, marks the preset button when the
-// displayed set has moved away from its preset, reveals the value bubble of a slider the mouse rests
-// on, and takes one fade step of every bubble and band label. Host
+// displayed set has moved away from its preset, reveals the value bubble of
+// a slider the mouse rests on, and takes one fade step of every bubble and band label. Host
 // automation, a restored state, an A/B switch or a loaded preset therefore
 // reaches the screen within one tick.
 //

@@ -14,7 +14,7 @@
 void VerazOrezarozuviProcessorEditor::followProcessorSets()
 {
     auto& processor = *ownerProcessor;
-    const int active = processor.abSelect == 0.0f ? 0 : 1; // as the processor chooses its set
+    const int active = processor.activeSlot();
     bool activePresetChanged = false;
 
     for (int slot = 0; slot < (int) knownPresetNames.size(); ++slot)

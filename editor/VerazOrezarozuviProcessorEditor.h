@@ -376,9 +376,10 @@ public:
     // button; its release ends it, even when the button has been disabled in
     // between (-1: none).
     int pressedButtonGesture = -1;
+    const juce::Component* pressedButton = nullptr; // compared only, never used
+
     // A grip drag moved a band edge: the host hears of it once, at the release.
     bool bandEdgeMovedByDrag = false;
-    const juce::Component* pressedButton = nullptr; // compared only, never used
 
     // The first host index of the four gestures the Link holds open (-1: none).
     int linkGesturesHeld = -1;

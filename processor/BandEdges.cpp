@@ -40,6 +40,11 @@ float hertzToBins (float hertz, int fftSize, double sampleRate)
     return TavrikNumberText::narrowToFloat ((double) scaled / sampleRate);
 }
 
+float edgeForHertz (float hertz, int fftSize, double sampleRate, double binLow, double binHigh)
+{
+    return clampToBinRange (hertzToBins (hertz, fftSize, sampleRate), binLow, binHigh);
+}
+
 void order (pluginParameter* records, size_t recordCount)
 {
     if (records == nullptr || recordCount <= (size_t) ABparameters::band3)

@@ -31,6 +31,10 @@ double binsToHertz (float bins, int fftSize, double sampleRate);
 // fs in double and narrowed to float. Not limited; callers clamp.
 float hertzToBins (float hertz, int fftSize, double sampleRate);
 
+// Hertz as the band edge a preset gives: the bin position limited to
+// [binLow, binHigh].
+float edgeForHertz (float hertz, int fftSize, double sampleRate, double binLow, double binHigh);
+
 // Puts the three band edges of a set's (or a snapshot's) records in
 // ascending order. A preset or a state can hold edges in any order (a hand
 // edited file, a preset that sets only some of them over a set's others);

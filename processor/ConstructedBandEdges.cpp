@@ -45,8 +45,8 @@ void VerazOrezarozuviProcessor::placeConstructedBandEdges()
         for (size_t e = 0; e < 3; ++e)
         {
             const auto index = (size_t) ABparameters::band1 + e;
-            const float bins = TavrikBandEdges::clampToBinRange (
-                TavrikBandEdges::hertzToBins (constructedBandHertz[s][e], fftSize, currentSampleRate), binLow, binHigh);
+            const float bins = TavrikBandEdges::edgeForHertz (constructedBandHertz[s][e], fftSize, currentSampleRate,
+                                                              binLow, binHigh);
 
             // The snapshot moves with the set where the two agree, so an
             // untouched set still reads as its preset.

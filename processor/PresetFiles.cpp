@@ -116,9 +116,8 @@ void VerazOrezarozuviProcessor::applyPreset (const juce::XmlElement& preset, plu
 
             if (TavrikBandEdges::isBandEdge (record))
             {
-                const float bins = TavrikBandEdges::hertzToBins (TavrikNumberText::narrowToFloat (number),
-                                                                 fftSize, currentSampleRate);
-                record.value = TavrikBandEdges::clampToBinRange (bins, binLow, binHigh);
+                record.value = TavrikBandEdges::edgeForHertz (TavrikNumberText::narrowToFloat (number), fftSize,
+                                                              currentSampleRate, binLow, binHigh);
             }
             else
             {
@@ -166,7 +165,7 @@ bool VerazOrezarozuviProcessor::updatePresetParameters (const juce::String& path
 bool VerazOrezarozuviProcessor::savePresetFile (const juce::String& path)
 {
     // The set written is the active one, and so is the snapshot refreshed.
-    const int slot = abSelect == 0.0f ? 0 : 1;
+    const int slot = activeSlot();
     const auto& set = activeSet();
 
     juce::XmlElement preset ("Preset");

@@ -139,10 +139,10 @@ JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 
 ABparameters& VerazOrezarozuviProcessor::activeSet() noexcept
 {
-    return abSelect == 0.0f ? *parameterSetA : *parameterSetB;
+    return activeSlot() == 0 ? *parameterSetA : *parameterSetB;
 }
 
 const ABparameters& VerazOrezarozuviProcessor::activeSet() const noexcept
 {
-    return abSelect == 0.0f ? *parameterSetA : *parameterSetB;
+    return activeSlot() == 0 ? *parameterSetA : *parameterSetB;
 }

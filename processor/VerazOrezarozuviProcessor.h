@@ -136,9 +136,11 @@ public:
     // No preset comes near this size; a larger file is not read.
     static constexpr juce::int64 maximumPresetFileBytes = 1 << 20;
 
-    // The set that the host, the editor and the engine currently work with.
+    // The set that the host, the editor and the engine currently work with,
+    // and its slot (0: set A, 1: set B): exactly 0 selects A, anything else B.
     ABparameters& activeSet() noexcept;
     const ABparameters& activeSet() const noexcept;
+    int activeSlot() const noexcept { return abSelect == 0.0f ? 0 : 1; }
 
     //==============================================================================
     // Fields: configuration for the current sample rate.
