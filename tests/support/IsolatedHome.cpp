@@ -1,9 +1,9 @@
 // Linked into a test program, this gives the program a home folder of its
 // own: a new empty temporary folder that HOME points to from static
-// initialisation on, removed again when the program ends. Each test then gets
-// a new empty home of its own inside it, removed when the test ends, so a
-// test starts from an empty home whether CTest runs it in a process of its
-// own or a developer runs the whole program at once.
+// initialisation on, removed again when the program ends. A test program
+// also links HomePerTest.cpp, which gives each test a new empty home of its
+// own inside it, so a test starts from an empty home whether CTest runs it
+// in a process of its own or a developer runs the whole program at once.
 //
 // Why: the processor reads "Default.xml" from the user's preset folder when
 // it is constructed and saves presets there, and JUCE finds the Documents
@@ -16,8 +16,6 @@
 // this; it only ever asks JUCE for the Documents folder.
 
 #include "IsolatedHome.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -96,21 +94,8 @@ IsolatedHomeFolder& isolatedHome()
     return home;
 }
 
-// Each test's home exists from before its fixture is made until after the
-// fixture is gone.
-class HomePerTest : public ::testing::EmptyTestEventListener
-{
-    void OnTestStart (const ::testing::TestInfo&) override { isolatedHome().startTestHome(); }
-    void OnTestEnd (const ::testing::TestInfo&) override { isolatedHome().endTestHome(); }
-};
-
 // Created during static initialisation, before main and any test.
-[[maybe_unused]] const bool createdAtStart = []
-{
-    isolatedHome();
-    ::testing::UnitTest::GetInstance()->listeners().Append (new HomePerTest());
-    return true;
-}();
+[[maybe_unused]] const auto& createdAtStart = isolatedHome();
 } // namespace
 
 namespace tavrik_test
@@ -118,5 +103,15 @@ namespace tavrik_test
 const std::string& isolatedHomeFolder()
 {
     return isolatedHome().current;
+}
+
+void startTestHome()
+{
+    isolatedHome().startTestHome();
+}
+
+void endTestHome()
+{
+    isolatedHome().endTestHome();
 }
 } // namespace tavrik_test
