@@ -158,6 +158,9 @@ void VerazOrezarozuviProcessorEditor::sliderValueChanged (juce::Slider* s)
 
 void VerazOrezarozuviProcessorEditor::sliderDragStarted (juce::Slider* s)
 {
+    // A window closed in the middle of this drag ends it first (EditorClose.cpp).
+    slidersInDrag.addIfNotAlreadyThere (s);
+
     const int index = sliderGestureIndex (*this, s);
 
     if (index >= 0)
@@ -168,6 +171,8 @@ void VerazOrezarozuviProcessorEditor::sliderDragStarted (juce::Slider* s)
 
 void VerazOrezarozuviProcessorEditor::sliderDragEnded (juce::Slider* s)
 {
+    slidersInDrag.removeAllInstancesOf (s);
+
     const int index = sliderGestureIndex (*this, s);
 
     if (index >= 0)

@@ -67,6 +67,20 @@ void EditorParameterRoute::endParameterChangeGesture (int index)
         parameter->endChangeGesture();
 }
 
+void EditorParameterRoute::endOpenGestures()
+{
+    for (size_t index = 0; index < openGestures.size(); ++index)
+    {
+        if (openGestures[index] == 0)
+            continue;
+
+        openGestures[index] = 0;
+
+        if (auto* parameter = parameterAt ((int) index))
+            parameter->endChangeGesture();
+    }
+}
+
 void EditorParameterRoute::tellHostStateChanged()
 {
     processor.updateHostDisplay (juce::AudioProcessor::ChangeDetails().withNonParameterStateChanged (true));

@@ -33,6 +33,10 @@ public:
     void beginParameterChangeGesture (int index);
     void endParameterChangeGesture (int index);
 
+    // Ends every gesture still open, each once: the window is closing, and a
+    // gesture the host never hears end stays open in its automation.
+    void endOpenGestures();
+
     // A user action that changed the plug-in's state without changing a
     // host parameter (a band edge, the active set, a preset, Link): hosts
     // that track unsaved work by parameter edits would not otherwise know

@@ -85,9 +85,12 @@ VerazOrezarozuviProcessorEditor::VerazOrezarozuviProcessorEditor (VerazOrezarozu
 
 VerazOrezarozuviProcessorEditor::~VerazOrezarozuviProcessorEditor()
 {
-    // A host may close the window while a menu or an alert is open.
+    // A host may close the window while a menu or an alert is open, or while
+    // the mouse button is down on a control.
     dismissMenusAndAlerts();
     stopTimer();
+    endOpenEdits();
+    detachFromControls();
     setLookAndFeel (nullptr);
 }
 

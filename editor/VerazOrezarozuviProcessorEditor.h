@@ -160,6 +160,12 @@ public:
     void openWebPage (WebPage page);
     void openManual();
 
+    // As the window closes: ends every drag, press and gesture still open,
+    // while every control and member is alive, so that the host hears an end
+    // for each begin; then stops every control from calling the window back.
+    void endOpenEdits();
+    void detachFromControls();
+
     // Closes every menu and alert of this window that is still open. Called
     // as the window closes, so that nothing drawn with its look-and-feel
     // outlives it and no menu answers into a window that is gone.
@@ -380,6 +386,10 @@ public:
 
     // A grip drag moved a band edge: the host hears of it once, at the release.
     bool bandEdgeMovedByDrag = false;
+
+    // The sliders whose drag has begun and not yet ended (compared and
+    // ended only while the window lives).
+    juce::Array<juce::Slider*> slidersInDrag;
 
     // The first host index of the four gestures the Link holds open (-1: none).
     int linkGesturesHeld = -1;

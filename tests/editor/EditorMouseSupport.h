@@ -49,6 +49,9 @@ public:
         deliverPendingMessages();
     }
 
+    // Puts a window of the processor, made after the first, where the first was.
+    void place (VerazOrezarozuviProcessorEditor& window) { stage.place (window); }
+
     // Presses the left button on `c` at `at` (the component's coordinates)
     // with `keys` held, moves it there with the button held, releases it.
     void press (juce::Component& c, juce::Point<int> at, juce::ModifierKeys keys = {})
