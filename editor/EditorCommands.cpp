@@ -226,16 +226,24 @@ bool runAdvancedPanel (Editor& e, juce::Button* button)
 }
 
 // The A/B switch: the other set becomes the active one, and the window
-// shows it at once.
+// shows it at once. "The other" is the other of the set the processor holds
+// now: a state restored since the last tick may have switched the sets
+// without the button showing it yet, and the click then switches from the
+// restored set, not from the one the button showed.
 void switchSets (Editor& e)
 {
     auto& processor = *e.ownerProcessor;
 
-    processor.abSelect = e.abButton->getToggleState() ? 1.0f : 0.0f;
+    e.followProcessorSets();
+    const int slot = processor.activeSlot() == 0 ? 1 : 0;
+    e.abButton->setToggleState (slot != 0, juce::dontSendNotification);
+
+    processor.abSelect = slot != 0 ? 1.0f : 0.0f;
     e.abSelectCopy = processor.activeSlot();
 
-    const auto& set = e.abSelectCopy == 0 ? *processor.parameterSetA : *processor.parameterSetB;
-    e.selectedPresetPath = set.presetName;
+    // The path the set's snapshot was read for; a path restored after the
+    // follow above is followed at the next tick.
+    e.selectedPresetPath = e.knownPresetNames[(size_t) e.abSelectCopy];
     e.presetButton->setButtonText (juce::File::createFileWithoutCheckingPath (e.selectedPresetPath).getFileNameWithoutExtension());
 
     e.updateUI();

@@ -64,9 +64,12 @@ void VerazOrezarozuviProcessorEditor::initPresetBookkeeping()
     // Building the menu once lists every preset of the folder.
     getPresetsPopUpMenu();
 
+    // The count first: a state restored while the rest is read is then
+    // still followed at the first tick.
     auto& processor = *ownerProcessor;
+    restoresSeen = processor.stateRestoreCount();
     abSelectCopy = processor.activeSlot();
-    knownPresetNames = { processor.parameterSetA->presetName, processor.parameterSetB->presetName };
+    knownPresetNames = { processor.presetNameOf (0), processor.presetNameOf (1) };
     selectedPresetPath = knownPresetNames[(size_t) abSelectCopy];
 
     // The modified-preset marker compares each set with its preset file as
@@ -83,7 +86,7 @@ void VerazOrezarozuviProcessorEditor::initPresetBookkeeping()
 void VerazOrezarozuviProcessorEditor::readPresetSnapshot (int slot)
 {
     auto& processor = *ownerProcessor;
-    const auto presetName = (slot == 0 ? processor.parameterSetA : processor.parameterSetB)->presetName;
+    const auto presetName = knownPresetNames[slot == 0 ? 0 : 1];
 
     const int listed = presetPaths.indexOf (presetName);
     const int index = listed >= 0 ? listed : presetPaths.indexOf (defaultPresetFile.getFullPathName());

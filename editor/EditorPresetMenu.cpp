@@ -3,6 +3,8 @@
 #include "TavrikAlertWindow.h"
 #include "VerazOrezarozuviProcessor.h"
 
+#include <vector>
+
 // The presets menu of the preset button and what its choices do: Load, Save,
 // Save As, Restore Factory Bank and the presets themselves. The menu, the
 // file choosers and the replace confirmation are all asynchronous: a host may
@@ -84,18 +86,25 @@ void selectPreset (Editor& editor, const juce::String& path)
 
 // Runs a preset file operation of the processor on the active set. The
 // processor refreshes the set's snapshot whether or not the file could be
-// read or written; when it could not, the snapshot is put back, so that the
-// modified marker goes on comparing against the preset the set came from.
+// read or written; when it could not, the snapshot's values are put back,
+// so that the modified marker goes on comparing against the preset the set
+// came from. Only the values: the records' names never change, and the
+// host may be preparing the processor, which reads the snapshot, meanwhile.
 template <typename FileOperation>
 bool keepSnapshotOnFailure (Editor& editor, FileOperation&& operation)
 {
     auto& snapshot = editor.ownerProcessor->presetSnapshot[(size_t) activeSlot (editor)];
-    const auto snapshotBefore = snapshot;
+    std::vector<float> valuesBefore;
+
+    for (const auto& record : snapshot)
+        valuesBefore.push_back (record.value);
 
     if (operation())
         return true;
 
-    snapshot = snapshotBefore;
+    for (size_t i = 0; i < snapshot.size() && i < valuesBefore.size(); ++i)
+        snapshot[i].value = valuesBefore[i];
+
     return false;
 }
 
@@ -228,6 +237,9 @@ void askBeforeReplacing (Editor& editor, const juce::File& target)
         if (e == nullptr || result != 1)
             return;
 
+        // The set the processor holds when the user answers is the one saved.
+        e->followProcessorSets();
+
         if (writePreset (*e, target, true))
             e->presetPathsChosenHere.addIfNotAlreadyThere (target.getFullPathName());
     }), false);
@@ -253,6 +265,8 @@ void VerazOrezarozuviProcessorEditor::showPresetsMenu()
 
 void VerazOrezarozuviProcessorEditor::presetMenuChosen (int itemId)
 {
+    // A state restored while the menu was open decides the set acted on.
+    followProcessorSets();
     presetMenuChoice = itemId;
 
     switch (itemId)
@@ -303,6 +317,7 @@ void VerazOrezarozuviProcessorEditor::presetMenuChosen (int itemId)
 
 void VerazOrezarozuviProcessorEditor::loadChosenPreset (const juce::File& chosen)
 {
+    followProcessorSets();
     const auto path = chosen.getFullPathName();
 
     if (chosen != juce::File() && loadPreset (*this, path))
@@ -316,6 +331,8 @@ void VerazOrezarozuviProcessorEditor::loadChosenPreset (const juce::File& chosen
 
 void VerazOrezarozuviProcessorEditor::saveChosenPresetAs (const juce::File& chosen)
 {
+    followProcessorSets();
+
     if (chosen != juce::File())
     {
         const auto target = saveAsTarget (*this, chosen);

@@ -10,6 +10,14 @@
 // preset button with its marker, the path that Save writes to, and the
 // snapshot that each set's marker compares against. Without it, Save would
 // write the newly active set into the other set's preset file.
+//
+// The tick follows, and so does every action of the window that works on
+// the active set (a preset chosen, Load, Save, Save As, the A/B switch)
+// before it acts: a state restored since the last tick is then already the
+// one acted on.
+//
+// The host may restore a state on a thread of its own at any moment, so the
+// preset paths are read as copies (presetNameOf), never in place.
 
 void VerazOrezarozuviProcessorEditor::followProcessorSets()
 {
@@ -19,7 +27,7 @@ void VerazOrezarozuviProcessorEditor::followProcessorSets()
 
     for (int slot = 0; slot < (int) knownPresetNames.size(); ++slot)
     {
-        const auto& presetName = (slot == 0 ? processor.parameterSetA : processor.parameterSetB)->presetName;
+        const auto presetName = processor.presetNameOf (slot);
         auto& known = knownPresetNames[(size_t) slot];
 
         if (presetName == known)
@@ -31,13 +39,20 @@ void VerazOrezarozuviProcessorEditor::followProcessorSets()
         activePresetChanged = activePresetChanged || slot == active;
     }
 
-    if (active == abSelectCopy && ! activePresetChanged)
+    // A restored state can bring a set back to its preset exactly (the
+    // host's undo, a project reverted): the marker, which otherwise stays
+    // once set, is then checked afresh.
+    const auto restores = processor.stateRestoreCount();
+    const bool restored = restores != restoresSeen;
+    restoresSeen = restores;
+
+    if (active == abSelectCopy && ! activePresetChanged && ! restored)
         return;
 
     abSelectCopy = active;
     abButton->setToggleState (active != 0, juce::dontSendNotification);
 
-    // The name without a marker: the marker check of this same tick adds it
+    // The name without a marker: the marker check of the next tick adds it
     // again when the set differs from its preset.
     selectedPresetPath = knownPresetNames[(size_t) active];
     presetButton->setButtonText (juce::File::createFileWithoutCheckingPath (selectedPresetPath).getFileNameWithoutExtension());

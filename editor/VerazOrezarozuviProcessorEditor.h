@@ -206,13 +206,14 @@ public:
     void copyFactoryPreset (juce::String name);
 
     // Reads the snapshot that set `slot` (0 A, 1 B) is compared against from
-    // the set's preset file.
+    // the set's preset file, as knownPresetNames gives it.
     void readPresetSnapshot (int slot);
 
     // Brings the A/B button, the preset button, the path that Save uses and
     // the sets' snapshots in line with the processor's active set and the
     // sets' preset paths, when these have changed without the window (a
-    // restored state). Part of the refresh tick.
+    // restored state). Part of the refresh tick, and the first step of every
+    // action on the active set.
     void followProcessorSets();
 
     // The host parameters, by host index, the way the host sees them.
@@ -370,6 +371,7 @@ public:
     int presetMenuChoice = 0;
     juce::String selectedPresetPath;         // the preset of the active set
     std::array<juce::String, 2> knownPresetNames; // the sets' preset paths as the window last saw or set them
+    juce::uint32 restoresSeen = 0;           // the processor's count of restored states, as last seen
     juce::StringArray presetPathsChosenHere; // picked in this window's choosers: Save may write there
     std::unique_ptr<juce::FileChooser> presetChooser;    // the Load or Save As chooser last opened
     std::unique_ptr<TavrikAlertWindow> replacePresetWindow; // Save As: "replace the existing file?"

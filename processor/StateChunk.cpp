@@ -31,8 +31,8 @@ void VerazOrezarozuviProcessor::getStateInformation (juce::MemoryBlock& destData
 
     juce::XmlElement xml ("Parameters");
     xml.setAttribute ("AB", generalNotation ((double) abSelect, 20));
-    xml.setAttribute ("PresetIDA", parameterSetA->presetName);
-    xml.setAttribute ("PresetIDB", parameterSetB->presetName);
+    xml.setAttribute ("PresetIDA", presetNameOf (0));
+    xml.setAttribute ("PresetIDB", presetNameOf (1));
 
     for (const auto* record : { outputGainParam.get(), byPassParam.get(), outputSwitchParam.get(),
                                 outputMonitorModeParam.get(), linkParam.get() })
@@ -105,11 +105,16 @@ void VerazOrezarozuviProcessor::setStateInformation (const void* data, int sizeI
 
     abSelect = numberOr ("AB", 0.0f);
 
-    if (xml->hasAttribute ("PresetIDA"))
-        parameterSetA->presetName = xml->getStringAttribute ("PresetIDA");
+    {
+        // The window may be reading the paths on the message thread.
+        const juce::ScopedLock lock (presetPathLock);
 
-    if (xml->hasAttribute ("PresetIDB"))
-        parameterSetB->presetName = xml->getStringAttribute ("PresetIDB");
+        if (xml->hasAttribute ("PresetIDA"))
+            parameterSetA->presetName = xml->getStringAttribute ("PresetIDA");
+
+        if (xml->hasAttribute ("PresetIDB"))
+            parameterSetB->presetName = xml->getStringAttribute ("PresetIDB");
+    }
 
     outputGainParam->value = numberOr ("OutputGain", outputGainParam->value);
     byPassParam->value = numberOr ("ByPass", byPassParam->value);
@@ -150,4 +155,6 @@ void VerazOrezarozuviProcessor::setStateInformation (const void* data, int sizeI
     // ascending edges.
     for (auto* set : { parameterSetA.get(), parameterSetB.get() })
         TavrikBandEdges::order (set->params.data(), set->params.size());
+
+    ++restoredStates;
 }

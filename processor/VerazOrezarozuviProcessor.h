@@ -101,6 +101,18 @@ public:
     // Slot 44: set A's preset path; slot 45: set B's; other slots: nothing.
     void setPresetName (int slot, juce::String path);
 
+    // The preset path of set `slot` (0: A, any other: B), as a copy. A host
+    // restores a state on a thread of its own while the window reads the
+    // paths: a path is a string, and a string read while it is being
+    // replaced is a crash, not a wrong value. So the paths are only read and
+    // written under presetPathLock, taken briefly and never on the audio
+    // thread.
+    juce::String presetNameOf (int slot) const;
+
+    // Counts the states restored: the window tells a restore from its own
+    // changes by it.
+    juce::uint32 stateRestoreCount() const noexcept { return restoredStates.load(); }
+
     // Copies the active set into the engine's parameter record (once per
     // block). With fewer than two input channels the engine runs the single
     // modes, whatever the set holds.
@@ -258,6 +270,10 @@ private:
     void writeOutputHop (bool bypassed, bool stereo);
 
     std::array<std::vector<double>, 4> fifoStorage;   // storage of the four FIFOs
+
+    // Guards the sets' preset paths and currentPresetPath (see presetNameOf).
+    juce::CriticalSection presetPathLock;
+    std::atomic<juce::uint32> restoredStates { 0 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VerazOrezarozuviProcessor)
 };

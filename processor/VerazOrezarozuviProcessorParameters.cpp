@@ -225,9 +225,16 @@ void VerazOrezarozuviProcessor::setPresetName (int slot, juce::String path)
 
     if (set != nullptr)
     {
+        const juce::ScopedLock lock (presetPathLock);
         currentPresetPath = path;
         set->presetName = path;
     }
+}
+
+juce::String VerazOrezarozuviProcessor::presetNameOf (int slot) const
+{
+    const juce::ScopedLock lock (presetPathLock);
+    return (slot == 0 ? parameterSetA : parameterSetB)->presetName;
 }
 
 void VerazOrezarozuviProcessor::updateDspParam()
