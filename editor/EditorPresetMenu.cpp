@@ -115,7 +115,9 @@ bool keepSnapshotOnFailure (Editor& editor, FileOperation&& operation)
 // its preset path, its snapshot and the button as they were, so that the
 // marker and Save go on aiming at the preset the user sees, and the user is
 // told. A path that names no preset file at all (a listed "Notesxml")
-// loads nothing either.
+// loads nothing either. A preset that was read restarts the noise estimate,
+// which then starts from the new settings; one that was not leaves the
+// estimate alone, since nothing changed.
 bool loadPreset (Editor& editor, const juce::String& path)
 {
     if (! hasPresetExtension (path))
@@ -138,6 +140,7 @@ bool loadPreset (Editor& editor, const juce::String& path)
         return false;
     }
 
+    processor.setParameter (ABparameters::adapt, 1.0f);
     selectPreset (editor, path);
     editor.updateUI();
     return true;
@@ -275,8 +278,7 @@ void VerazOrezarozuviProcessorEditor::presetMenuChosen (int itemId)
             break;
 
         case loadId:
-            // The noise estimate restarts whatever the chooser's answer.
-            ownerProcessor->setParameter (ABparameters::adapt, 1.0f);
+            // The noise estimate restarts once a file has been read.
             launchPresetChooser (*this, "Load file...",
                                  juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
                                  &VerazOrezarozuviProcessorEditor::loadChosenPreset);
@@ -307,7 +309,6 @@ void VerazOrezarozuviProcessorEditor::presetMenuChosen (int itemId)
             break;
 
         default:
-            ownerProcessor->setParameter (ABparameters::adapt, 1.0f);
             loadPreset (*this, presetPaths[itemId]); // beyond the list: an empty path, no preset
             break;
     }

@@ -159,8 +159,8 @@ TEST_F (PresetMenu, ChoosingAPresetLoadsItIntoTheActiveSet)
 // path and the path Save writes to) and the snapshot the marker compares
 // against. A preset file that cannot be found or read is named in a warning;
 // what is no preset file at all (a listed "Notesxml", an id beyond the list)
-// loads nothing silently. The noise estimate restarts all the same for a
-// menu choice.
+// loads nothing silently. Nothing was loaded, so the noise estimate does
+// not restart either.
 TEST_F (PresetMenu, APresetThatCannotBeLoadedChangesNothing)
 {
     ScratchFolder elsewhere;
@@ -229,6 +229,7 @@ TEST_F (PresetMenu, APresetThatCannotBeLoadedChangesNothing)
         adaptRequested (*processor);
 
         c.choose();
+        EXPECT_FALSE (adaptRequested (*processor));
         editor->timerCallback();
 
         EXPECT_EQ (editor->presetButton->getButtonText(), juce::String ("Kept*"));
@@ -461,13 +462,29 @@ TEST_F (PresetMenu, AFailedSaveKeepsThePathAndTheModifiedState)
     EXPECT_FALSE (snapshotEqualsSet (*processor, 0));
 }
 
-TEST_F (PresetMenu, LoadRestartsTheNoiseEstimateAndOpensAChooserWithoutWaiting)
+// Load opens its chooser at once; the noise estimate restarts only for a
+// file that is read, and then starts from the loaded settings.
+TEST_F (PresetMenu, LoadOpensAChooserWithoutWaitingAndRestartsTheNoiseEstimateForAFileRead)
 {
     editor->presetMenuChosen (1);
 
-    EXPECT_TRUE (adaptRequested (*processor));
+    EXPECT_FALSE (adaptRequested (*processor));
     ASSERT_NE (editor->presetChooser, nullptr);
     EXPECT_EQ (editor->presetChooser->getResult(), juce::File());
+
+    const auto preset = file ("Voice.xml");
+    writePresetFile (preset, "Denoise=\"0.25\"");
+
+    editor->loadChosenPreset ({}); // cancelled
+    EXPECT_FALSE (adaptRequested (*processor));
+
+    editor->loadChosenPreset (file ("Missing.xml"));
+    EXPECT_FALSE (adaptRequested (*processor));
+    editor->dismissMenusAndAlerts();
+
+    editor->loadChosenPreset (preset);
+    EXPECT_TRUE (adaptRequested (*processor));
+    EXPECT_EQ (valueOf (*processor->parameterSetA, ABparameters::denoise), 0.25f);
 
     // The window closes while the chooser is open: its answer goes nowhere.
     editor.reset();
