@@ -100,6 +100,7 @@ void TavrikIntensity::resized()
 void TavrikIntensity::startedDragging()
 {
     valueAtDragStart = (float) getValue();
+    wheelStepTaken = wheelTurning;
 }
 
 void TavrikIntensity::stoppedDragging()
@@ -107,6 +108,18 @@ void TavrikIntensity::stoppedDragging()
     valueAtDragEnd = (float) getValue();
     lowerLimitFrozen = false;
     upperLimitFrozen = false;
+}
+
+void TavrikIntensity::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+{
+    wheelStepTaken = false;
+
+    if (label->isBeingEdited())
+        return;
+
+    wheelTurning = true;
+    juce::Slider::mouseWheelMove (e, wheel);
+    wheelTurning = false;
 }
 
 void TavrikIntensity::labelTextChanged (juce::Label* l)

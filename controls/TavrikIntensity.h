@@ -66,6 +66,12 @@ public:
     void startedDragging() override;
     void stoppedDragging() override;
 
+    // A wheel over the label's open text field comes on to the knob; the
+    // knob leaves it alone while the field is open: what was typed decides
+    // its value once committed. Otherwise the knob takes its step as a
+    // slider does.
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
+
     // A percent typed into the knob's own label sets the value (limited to
     // 0 ... 1 and snapped to 0.01 by the framework) and tells the listeners
     // before returning; it is marked as typed only when the value changes.
@@ -85,16 +91,24 @@ public:
     bool movedByDrag = false;       // moved by a linked drag
     bool movedByWheel = false;      // moved by a linked wheel step
 
+    // Whether the wheel event being handled turned the knob (a drag start
+    // and end round its step): the Link follows no other, so that it never
+    // repeats an old step from old values.
+    bool wheelStepTaken = false;
+
     std::unique_ptr<VerazOrezarozuviLabelIntensity> label;
 
 private:
     juce::Image knobStrip;
     TavrikArtwork::FilmStrip knobFrames;
+    bool wheelTurning = false;      // inside the slider's own wheel handling
 
 public:
-    bool lowerLimitFrozen = false;  // set by the Link; both cleared when a drag ends
+    // A knob marked at an end does not stop the Link's group there (only its
+    // own range limits it); both cleared when a drag ends.
+    bool lowerLimitFrozen = false;
     bool upperLimitFrozen = false;
-    double linkLowerBound = 0.0;    // least and greatest value the Link may give
+    double linkLowerBound = 0.0;    // least and greatest value the Link may give, for the change in progress
     double linkUpperBound = 1.0;
 
     bool highlighted = false;       // host automation highlight

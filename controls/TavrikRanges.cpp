@@ -98,6 +98,7 @@ TavrikRanges::~TavrikRanges()
 void TavrikRanges::startedDragging()
 {
     valueAtDragStart = getValue();
+    wheelStepTaken = wheelTurning;
 }
 
 void TavrikRanges::stoppedDragging()
@@ -105,6 +106,18 @@ void TavrikRanges::stoppedDragging()
     valueAtDragEnd = getValue();
     lowerLimitFrozen = false;
     upperLimitFrozen = false;
+}
+
+void TavrikRanges::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+{
+    wheelStepTaken = false;
+
+    if (label->isBeingEdited())
+        return;
+
+    wheelTurning = true;
+    juce::Slider::mouseWheelMove (e, wheel);
+    wheelTurning = false;
 }
 
 void TavrikRanges::valueChanged()

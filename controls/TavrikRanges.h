@@ -66,6 +66,12 @@ public:
     void stoppedDragging() override;
     void valueChanged() override;
 
+    // A wheel over the open text field comes on to the control; the control
+    // leaves it alone while the field is open: what was typed decides its
+    // value once committed. Otherwise the control takes its step as a
+    // slider does.
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
+
     // A percent typed into the control's own label sets the value, told to
     // the listeners on a later turn of the message loop, and hides the label;
     // it is marked as typed only when the value changes. Any other label is
@@ -93,15 +99,24 @@ public:
     bool movedByDrag = false;       // moved by a linked drag (cleared by a double-click)
     bool movedByWheel = false;      // moved by a linked wheel step (likewise)
 
+    // Whether the wheel event being handled moved the control (a drag start
+    // and end round its step): the Link follows no other, so that it never
+    // repeats an old step from old values.
+    bool wheelStepTaken = false;
+
     std::unique_ptr<TavrikRangesToolTip> label;
 
 private:
     juce::Image badge, hoverMask;
+    bool wheelTurning = false;      // inside the slider's own wheel handling
 
 public:
-    bool lowerLimitFrozen = false;  // set by the Link and the modifier reset; both cleared when a drag ends
+    // A control marked at an end does not stop the Link's group there (only
+    // its own range limits it): the modifier reset marks a control at the
+    // bottom. Both cleared when a drag ends.
+    bool lowerLimitFrozen = false;
     bool upperLimitFrozen = false;
-    double linkLowerBound = 0.01;   // least and greatest value the Link may give
+    double linkLowerBound = 0.01;   // least and greatest value the Link may give, for the change in progress
     double linkUpperBound = 0.9;
 
 private:

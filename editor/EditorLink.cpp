@@ -5,21 +5,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 // The Link of the band controls. With the Link switch on, the four range
 // controls move together, and so do the four intensity knobs: a drag, a
 // wheel step or a typed value on one of them moves all four of its kind by
 // the same amount, and the editor writes all four host parameters.
 //
-// Every change starts from the values the controls hold when it begins, and
-// keeps their differences: the amount is measured against each control's
-// snapshot, which the editor records at every slider drag start and end (a
-// wheel step is reported as one), and, for a typed value, from the values
-// the controls hold as it arrives, the typed control's own taken from before
-// the typing. Switching Link on re-anchors the group. A control that
-// reaches an end of its range freezes the group's bounds on that side at
-// the values they then have, so the group stops together; the bounds stay
-// frozen until a reset or a re-anchoring returns them to the full ranges.
+// Every change starts from the values the controls hold when it begins, its
+// anchors, and keeps their differences: a drag from the snapshots the editor
+// records as the drag starts (the moved control's own is its value at the
+// start), a wheel step likewise from the values before the step, a typed
+// value from the values the controls hold as it arrives, the typed control's
+// own taken from before the typing. When the group meets an end it stops as
+// a whole: before anything moves, the amount is cut to what every control
+// has room for from its anchor, so moving back undoes a move exactly and a
+// step the group cannot take moves nothing. Nothing of a stop outlives its
+// change: the next one starts from the values then shown, whatever set them
+// (the host, a state, a preset, the A/B switch). A control marked at an end
+// (a range control just reset to its default) does not stop the group there;
+// only its own range limits it.
 //
 // A control's own flags tell its value change where it came from: moved by
 // a linked drag or wheel step (written by that handler), a reset (its own
@@ -37,48 +42,50 @@ namespace
 constexpr int firstIntensityHostIndex = ABparameters::intensityBand1; // 17 ... 20
 constexpr int firstRangeHostIndex = ABparameters::rangeBand1;         // 21 ... 24
 
-// The Link's limit: the lower bound wins when the bounds cross.
-double clampToBounds (double t, double lowerBound, double upperBound)
-{
-    return lowerBound > t ? lowerBound : juce::jmin (upperBound, t);
-}
-
-// Examines control `examined` while control `moved` is being moved: a control
-// at an end of its range marks the moved one as stopped on that side, and
-// the first control to get there freezes every control's bound on that side
-// at its current value. The moved control's own mark is set first, so its
-// reaching its own end never freezes the group in the same pass.
+// Moves the group of a drag or a wheel step by `d` from its anchors: each
+// control's snapshot, the moved control's `movedAnchor`. The amount is first
+// cut to the room every control has from its anchor towards each end (a
+// control marked at that end aside), so the group stops together and keeps
+// its differences; each control then lands on its anchor plus that amount,
+// the moved one included, limited to its own range. The bounds record, for
+// the change in progress, the least and greatest value the Link may give.
 template <typename Control>
-void freezeAtEnds (juce::OwnedArray<Control>& controls, int moved, int examined)
+void moveGroup (juce::OwnedArray<Control>& controls, int band, double movedAnchor, double d)
 {
-    auto& control = *controls[examined];
-    const double v = control.getValue();
+    if (! std::isfinite (d) || ! std::isfinite (movedAnchor))
+        return;
 
-    if (v == control.getMinimum())
+    const auto anchor = [&controls, band, movedAnchor] (int i)
     {
-        controls[moved]->lowerLimitFrozen = true;
+        return i == band ? movedAnchor : (double) controls[i]->linkSnapshot;
+    };
 
-        if (! control.lowerLimitFrozen)
-        {
-            for (auto* c : controls)
-            {
-                c->linkLowerBound = c->getValue();
-                c->lowerLimitFrozen = true;
-            }
-        }
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
+
+    for (int i = 0; i < controls.size(); ++i)
+    {
+        const auto& c = *controls[i];
+
+        if (! c.lowerLimitFrozen)
+            lowest = juce::jmax (lowest, c.getMinimum() - anchor (i));
+
+        if (! c.upperLimitFrozen)
+            highest = juce::jmin (highest, c.getMaximum() - anchor (i));
     }
-    else if (v == control.getMaximum())
-    {
-        controls[moved]->upperLimitFrozen = true;
 
-        if (! control.upperLimitFrozen)
-        {
-            for (auto* c : controls)
-            {
-                c->linkUpperBound = c->getValue();
-                c->upperLimitFrozen = true;
-            }
-        }
+    // Anchors inside their ranges keep lowest <= 0 <= highest; should they
+    // ever cross, the lower limit wins.
+    const double step = juce::jmax (lowest, juce::jmin (highest, d));
+
+    for (int i = 0; i < controls.size(); ++i)
+    {
+        auto& c = *controls[i];
+        const double lo = c.getMinimum(), hi = c.getMaximum(), a = anchor (i);
+
+        c.linkLowerBound = juce::jlimit (lo, hi, a + lowest);
+        c.linkUpperBound = juce::jlimit (lo, hi, a + highest);
+        c.setValue (juce::jlimit (lo, hi, a + step), juce::sendNotificationAsync);
     }
 }
 
@@ -101,31 +108,15 @@ void changeLinked (juce::OwnedArray<Control>& controls, int band, double x, Link
         case VerazOrezarozuviProcessorEditor::linkDrag:
         {
             // x is the moved control's value when its drag began.
-            const double d = controls[band]->getValue() - x;
-
-            for (int i = 0; i < controls.size(); ++i)
-            {
-                freezeAtEnds (controls, band, i);
-                auto& c = *controls[i];
-                c.setValue (clampToBounds (c.linkSnapshot + d, c.linkLowerBound, c.linkUpperBound), juce::sendNotificationAsync);
-            }
-
+            moveGroup (controls, band, x, controls[band]->getValue() - x);
             break;
         }
 
         case VerazOrezarozuviProcessorEditor::linkWheel:
         {
-            // x is the wheel step the moved control took by itself.
-            for (int i = 0; i < controls.size(); ++i)
-            {
-                if (i == band)
-                    continue;
-
-                freezeAtEnds (controls, band, i);
-                auto& c = *controls[i];
-                c.setValue (clampToBounds (c.linkSnapshot + x, c.linkLowerBound, c.linkUpperBound), juce::sendNotificationAsync);
-            }
-
+            // x is the wheel step the moved control took by itself, from
+            // its value when the step began.
+            moveGroup (controls, band, (double) controls[band]->valueAtDragStart, x);
             break;
         }
 
@@ -185,14 +176,16 @@ void markMoved (Control& c, bool byDrag)
     c.movedByWheel = ! byDrag;
 }
 
-// A wheel-stepped control that froze the group's bound steps back to it.
+// Whether `source` is one of `controls` and took no step of the wheel event
+// being handled: its text field was open, or it had no step to take.
 template <typename Control>
-void returnToFrozenBound (Control& c)
+bool tookNoWheelStep (const juce::OwnedArray<Control>& controls, const juce::Component* source)
 {
-    if (c.lowerLimitFrozen)
-        c.setValue (c.linkLowerBound, juce::sendNotificationAsync);
-    else if (c.upperLimitFrozen)
-        c.setValue (c.linkUpperBound, juce::sendNotificationAsync);
+    for (auto* c : controls)
+        if (c == source)
+            return ! c->wheelStepTaken;
+
+    return false;
 }
 
 // What a band control's value change writes, from its flags; `writeOwn` and
@@ -275,8 +268,13 @@ void VerazOrezarozuviProcessorEditor::linkWheelMoved (const juce::Component* sou
         return;
 
     // The control under the mouse has already taken its own step (a slider
-    // reports a drag start and end round a wheel step): the others follow
-    // it, and it steps back to a bound the group froze at.
+    // reports a drag start and end round a wheel step, which record the
+    // anchors); the group follows it from there. A band control that took
+    // no step in this event (its text field open, or no step to take) moves
+    // nothing and marks nothing.
+    if (tookNoWheelStep (rangeControls, source) || tookNoWheelStep (intensityKnobs, source))
+        return;
+
     for (int band = 0; band < juce::jmin (rangeControls.size(), intensityKnobs.size()); ++band)
     {
         auto* range = rangeControls[band];
@@ -287,13 +285,11 @@ void VerazOrezarozuviProcessorEditor::linkWheelMoved (const juce::Component* sou
         if (source == range)
         {
             changeRangeValue (band, range->valueAtDragEnd - range->valueAtDragStart, linkWheel);
-            returnToFrozenBound (*range);
             writeLinkedGroup (firstRangeHostIndex);
         }
         else if (source == knob)
         {
             changeIntensityValue (band, knob->valueAtDragEnd - knob->valueAtDragStart, linkWheel);
-            returnToFrozenBound (*knob);
             writeLinkedGroup (firstIntensityHostIndex);
         }
     }

@@ -160,9 +160,10 @@ void resetIntensityKnob (TavrikIntensity& knob, bool linkOn)
     }
 }
 
-// A range control's reset leaves it marked as stopped at the bottom until
-// its own next drag ends: another control reaching its minimum then freezes
-// the group, this one does not.
+// A range control's reset leaves it marked at the bottom until its own next
+// drag or wheel step ends: meanwhile it does not stop a linked group at its
+// minimum (it rests there while the others go on), the other controls still
+// do.
 void resetRangeControl (TavrikRanges& range, bool linkOn)
 {
     range.valueAtDragStart = range.defaultValue;

@@ -231,14 +231,14 @@ TEST (BandLink, TheGroupFreezesWhenOneControlReachesItsEnd)
         s.dragTo (r2, rangePoint (r2, v));
     s.release();
 
-    // Without the freeze ranges 3 and 4 would have followed down to 0.25 and 0.45.
+    // Without the stop ranges 3 and 4 would have followed down to 0.25 and 0.45.
     EXPECT_DOUBLE_EQ (e.rangeControls[0]->getValue(), 0.01);
     EXPECT_NEAR (e.rangeControls[2]->getValue(), 0.41, 0.015);
     EXPECT_NEAR (e.rangeControls[3]->getValue() - e.rangeControls[2]->getValue(), 0.2, 1e-9);
     EXPECT_GT (e.rangeControls[1]->getValue(), 0.1);
 
-    // The bounds stay frozen after the release: a new drag downwards moves
-    // none of them any lower.
+    // Range 1 still rests at its end after the release: a new drag downwards
+    // moves none of them any lower.
     const double frozen[] = { e.rangeControls[0]->getValue(), e.rangeControls[1]->getValue(),
                               e.rangeControls[2]->getValue(), e.rangeControls[3]->getValue() };
     s.press (r2, rangePoint (r2, frozen[1]));
