@@ -25,8 +25,10 @@
 // where it went: the field then closes as the framework closes it on a loss
 // of focus.
 //
-// Everything is a no-op without an X display, outside Linux and in the
-// Standalone program, whose top-level window has the focus anyway.
+// The windows round the plug-in's, and the focus among them, are asked
+// about through TavrikHostFocus, with its care. Everything is a no-op
+// without an X display, outside Linux and in the Standalone program, whose
+// top-level window has the focus anyway.
 class TavrikFieldFocus : private juce::Timer
 {
 public:
@@ -40,14 +42,12 @@ public:
     // field is on the screen; later calls do nothing.
     void take();
 
+    // Whether a field inside `window` is open now, so that nothing else
+    // hands its focus back to the host while the user types into it.
+    static bool isOpenIn (const juce::Component& window);
+
 private:
     void timerCallback() override;
-
-    // Gives the focus from the plug-in's window `own` back to the host, if
-    // the plug-in's window still holds it: to the host's window `host` that
-    // had it (0: not seen), or to the host's focus window where `host` would
-    // pass the keys on to the plug-in's window.
-    static void giveBack (unsigned long own, unsigned long host);
 
     juce::Component& field;
     unsigned long ownWindow = 0;  // the plug-in's X window, 0 until the focus is taken

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorParameterRoute.h"
+#include "TavrikPressFocus.h"
 #include "VerazOrezarozuviLookAndFeel.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -395,6 +396,10 @@ public:
 
     // The first host index of the four gestures the Link holds open (-1: none).
     int linkGesturesHeld = -1;
+
+    // Hands the keyboard back to the host after every press in the window
+    // that leaves no field, menu or alert open.
+    TavrikPressFocus pressFocus { *this };
 
     // Tells an LV2 host the window's one size whenever it changes. Last, so
     // that it is gone first.

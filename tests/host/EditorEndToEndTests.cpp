@@ -9,13 +9,13 @@
 
 #include "DesktopPointer.h"
 #include "HostTestSupport.h"
+#include "StateNotices.h"
 #include "TavrikBundlePath.h"
 #include "TavrikParameterRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -119,26 +119,6 @@ protected:
     std::unique_ptr<ParameterRecorder> host;
     std::unique_ptr<PlayingHost> audio;
     std::unique_ptr<juce::AudioProcessorEditor> window;
-};
-
-// The host's side of the changes that are no parameter: counts the
-// plug-in's notices of a changed state (the VST3 component's dirty flag), as
-// the framework's host hears them.
-struct StateNotices : juce::AudioProcessorListener
-{
-    explicit StateNotices (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
-    ~StateNotices() override { processor.removeListener (this); }
-
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
-
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
-    {
-        if (details.nonParameterStateChanged)
-            ++count;
-    }
-
-    juce::AudioProcessor& processor;
-    std::atomic<int> count { 0 };
 };
 
 // A drag is one edit for the host: one begin, the values, one end.
