@@ -83,7 +83,9 @@ bool runSignalPath (Editor& e, juce::Button* button)
 }
 
 // Output and monitor selectors: processor records the host does not see,
-// written on every click (1, 2, 3 in the order of each row's table).
+// written on every click (1, 2, 3 in the order of each row's table). The
+// saved state keeps them, so the host is told that the state changed (once
+// for the two clicks of a radio group).
 bool runOutputSelectors (Editor& e, juce::Button* button)
 {
     const int output = indexOf (std::array<const juce::Button*, 3> { e.inButton.get(), e.outButton.get(), e.diffButton.get() },
@@ -92,6 +94,7 @@ bool runOutputSelectors (Editor& e, juce::Button* button)
     if (output >= 0)
     {
         e.ownerProcessor->outputSwitchParam->value = (float) (output + 1);
+        e.tellHostStateChanged();
         return true;
     }
 
@@ -101,6 +104,7 @@ bool runOutputSelectors (Editor& e, juce::Button* button)
     if (monitor >= 0)
     {
         e.ownerProcessor->outputMonitorModeParam->value = (float) (monitor + 1);
+        e.tellHostStateChanged();
         return true;
     }
 
@@ -108,7 +112,7 @@ bool runOutputSelectors (Editor& e, juce::Button* button)
 }
 
 // The display toggles switch the curves of the active set only; the host
-// does not see them.
+// does not see them as parameters, but the saved state keeps them.
 bool runIndicator (Editor& e, juce::Button* button)
 {
     const int indicator = indexOf (std::array<const juce::Button*, 5> { e.noiseIndicator.get(), e.reverbIndicator.get(),
@@ -121,6 +125,7 @@ bool runIndicator (Editor& e, juce::Button* button)
 
     auto& record = e.ownerProcessor->activeSet().params[(size_t) (ABparameters::noise + indicator)];
     record.value = button->getToggleState() ? record.minValue + record.range : record.minValue;
+    e.tellHostStateChanged();
     return true;
 }
 

@@ -1,9 +1,23 @@
 #include "EditorParameterRoute.h"
 
+#include <algorithm>
+
 EditorParameterRoute::EditorParameterRoute (juce::AudioProcessor& processorToUse)
     : processor (processorToUse),
-      openGestures ((size_t) processorToUse.getParameters().size(), 0)
+      openGestures ((size_t) processorToUse.getParameters().size(), 0),
+      writesChangeState (processorToUse.wrapperType == juce::AudioProcessor::wrapperType_LV2)
 {
+}
+
+EditorParameterRoute::~EditorParameterRoute()
+{
+    // The window is going: whatever it changed is as finished as it will
+    // be, so a notice still waiting (for its message, or for a gesture the
+    // window never saw end) goes out now rather than never.
+    cancelPendingUpdate();
+
+    if (noticeOwed)
+        sendNotice();
 }
 
 juce::AudioProcessorParameter* EditorParameterRoute::parameterAt (int index) const
@@ -29,6 +43,11 @@ bool EditorParameterRoute::isInGesture (int index) const
     return parameterAt (index) != nullptr && openGestures[(size_t) index] > 0;
 }
 
+bool EditorParameterRoute::anyGestureOpen() const
+{
+    return std::any_of (openGestures.begin(), openGestures.end(), [] (int begins) { return begins > 0; });
+}
+
 void EditorParameterRoute::setParameterNotifyingHost (int index, float normalisedValue)
 {
     auto* parameter = parameterAt (index);
@@ -36,15 +55,20 @@ void EditorParameterRoute::setParameterNotifyingHost (int index, float normalise
     if (parameter == nullptr)
         return;
 
+    // A write of its own is a gesture of its own: its end is where the
+    // notice of a changed state may go out.
     const bool alone = ! isInGesture (index);
 
     if (alone)
-        parameter->beginChangeGesture();
+        beginParameterChangeGesture (index);
 
     parameter->setValueNotifyingHost (normalisedValue);
 
+    if (writesChangeState && echoes == 0)
+        noticeOwed = true;
+
     if (alone)
-        parameter->endChangeGesture();
+        endParameterChangeGesture (index);
 }
 
 void EditorParameterRoute::beginParameterChangeGesture (int index)
@@ -64,7 +88,10 @@ void EditorParameterRoute::endParameterChangeGesture (int index)
         return;
 
     if (--openGestures[(size_t) index] == 0)
+    {
         parameter->endChangeGesture();
+        noticeWhenSettled();
+    }
 }
 
 void EditorParameterRoute::endOpenGestures()
@@ -83,5 +110,25 @@ void EditorParameterRoute::endOpenGestures()
 
 void EditorParameterRoute::tellHostStateChanged()
 {
+    noticeOwed = true;
+    noticeWhenSettled();
+}
+
+void EditorParameterRoute::noticeWhenSettled()
+{
+    if (noticeOwed && ! anyGestureOpen())
+        triggerAsyncUpdate();
+}
+
+void EditorParameterRoute::handleAsyncUpdate()
+{
+    // A gesture begun since the request holds the notice until it ends.
+    if (noticeOwed && ! anyGestureOpen())
+        sendNotice();
+}
+
+void EditorParameterRoute::sendNotice()
+{
+    noticeOwed = false;
     processor.updateHostDisplay (juce::AudioProcessor::ChangeDetails().withNonParameterStateChanged (true));
 }

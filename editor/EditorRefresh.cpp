@@ -393,8 +393,12 @@ void VerazOrezarozuviProcessorEditor::updateUI()
     // "Adapt" reads 1 once after each request. The notification runs the
     // button's own command, which asks once more: so a request from a preset
     // or the host lights the button for two ticks and restarts the estimate
-    // with the values now in place.
-    adaptButton->setToggleState (getParameter (ABparameters::adapt) > 0.0f, juce::sendNotification);
+    // with the values now in place. That write echoes the request and
+    // changes no stored value: it is no edit to tell the host of.
+    {
+        const EditorParameterRoute::Echo echo (parameterRoute);
+        adaptButton->setToggleState (getParameter (ABparameters::adapt) > 0.0f, juce::sendNotification);
+    }
 
     showKnobSectionMode (*this, ABparameters::dereverbMode, *dereverbSingleButton, *dereverbDualButton, *dereverbDualKnob);
 

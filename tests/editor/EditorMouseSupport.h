@@ -35,8 +35,9 @@ inline void deliverPendingMessages()
 class EditorOnScreen
 {
 public:
-    explicit EditorOnScreen (int channels = 2)
-        : processor (makeProcessor (channels)), editor (makeEditor (*processor))
+    explicit EditorOnScreen (int channels = 2,
+                             juce::AudioProcessor::WrapperType wrapper = juce::AudioProcessor::wrapperType_Undefined)
+        : processor (makeProcessor (channels, wrapper)), editor (makeEditor (*processor))
     {
         // These tests set controls where they want them; the refresh ticks
         // would bring them back in line with the parameters meanwhile.

@@ -15,10 +15,16 @@
 
 namespace tavrik_test
 {
-// A processor with one or two input and output channels, as a host sets it up.
-inline std::unique_ptr<VerazOrezarozuviProcessor> makeProcessor (int channels = 2)
+// A processor with one or two input and output channels, as a host sets it
+// up, made as the framework's wrapper of the given format makes it.
+inline std::unique_ptr<VerazOrezarozuviProcessor>
+    makeProcessor (int channels = 2,
+                   juce::AudioProcessor::WrapperType wrapper = juce::AudioProcessor::wrapperType_Undefined)
 {
+    juce::AudioProcessor::setTypeOfNextNewPlugin (wrapper);
     auto p = std::make_unique<VerazOrezarozuviProcessor>();
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+
     const auto set = channels == 1 ? juce::AudioChannelSet::mono() : juce::AudioChannelSet::stereo();
     juce::AudioProcessor::BusesLayout layout;
     layout.inputBuses.add (set);
