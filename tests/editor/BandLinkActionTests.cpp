@@ -6,7 +6,7 @@
 // differences. No action leaves state behind for the next one, and every
 // write reaches the host inside a gesture of its own parameter.
 
-#include "EditorMouseSupport.h"
+#include "BandLinkStage.h"
 
 #include <gtest/gtest.h>
 
@@ -17,37 +17,14 @@ using namespace tavrik_test;
 
 namespace
 {
-using Values = std::array<double, 4>;
-
-// A wheel step that turns a knob or a range line by one step of 0.01: the
-// framework moves a slider by 0.15 of its travel per unit of wheel.
-constexpr float oneStepUp = 1.0f / 15.0f;
-
-enum class Kind { knobs, ranges };
-
 // The window on screen, with the actions of the table below.
-struct LinkStage
+struct LinkStage : BandLinkStage
 {
-    explicit LinkStage (Kind k) : kind (k)
+    explicit LinkStage (Kind k) : BandLinkStage (k)
     {
         // The reset click of the formats that leave Ctrl-click to the plug-in.
         e.hostWrapperType = juce::AudioProcessor::wrapperType_VST3;
     }
-
-    juce::Slider& control (int band)
-    {
-        if (kind == Kind::knobs)
-            return *e.intensityKnobs[band];
-
-        return *e.rangeControls[band];
-    }
-
-    int hostIndex (int band) const
-    {
-        return (kind == Kind::knobs ? ABparameters::intensityBand1 : ABparameters::rangeBand1) + band;
-    }
-
-    float hostValueOf (double v) const { return kind == Kind::knobs ? (float) v : rangeHostValue (e, v); }
 
     // The host writes the four values as automation does (no gesture, no
     // notification back), and the refresh tick shows them.
@@ -59,38 +36,13 @@ struct LinkStage
         e.updateUI();
     }
 
-    void switchLink (bool on)
-    {
-        if (e.linkButton->getToggleState() != on)
-            s.click (*e.linkButton, e.linkButton->getLocalBounds().getCentre());
-    }
-
     void switchSets() { s.click (*e.abButton, e.abButton->getLocalBounds().getCentre()); }
-
-    // A knob's own face, and a point inside its percent label beside it.
-    static juce::Point<int> face() { return { 11, 11 }; }
-    static juce::Point<int> label() { return { 50, 12 }; }
-
-    // Where a range control's line stands.
-    juce::Point<int> line (int band)
-    {
-        auto& r = control (band);
-        return { r.getWidth() / 2, (int) std::lround (r.getPositionOfValue (r.getValue())) };
-    }
-
-    juce::Point<int> grip (int band) { return kind == Kind::knobs ? face() : line (band); }
 
     // A knob's value is typed where it shows: a double-click on its label.
     void type (int band, const char* text)
     {
         s.typeInto (control (band), kind == Kind::knobs ? label() : line (band), text);
         deliverPendingMessages(); // a range control tells of a typed value on a later turn
-    }
-
-    void wheel (int band, juce::Point<int> at, float delta = oneStepUp)
-    {
-        s.wheel (control (band), at, delta);
-        deliverPendingMessages();
     }
 
     void ctrlClick (int band, juce::Point<int> at)
@@ -106,10 +58,6 @@ struct LinkStage
         s.release();
         deliverPendingMessages();
     }
-
-    Kind kind;
-    EditorOnScreen s;
-    VerazOrezarozuviProcessorEditor& e = *s.editor;
 };
 
 struct LinkCase

@@ -7,7 +7,7 @@
 // A wheel over a control whose text field is open changes nothing; the typed
 // text decides once Return commits it.
 
-#include "EditorMouseSupport.h"
+#include "BandLinkStage.h"
 
 #include <gtest/gtest.h>
 
@@ -21,43 +21,12 @@ using namespace tavrik_test;
 
 namespace
 {
-using Values = std::array<double, 4>;
-
-// A wheel step that turns a knob or a range line by one step of 0.01: the
-// framework moves a slider by 0.15 of its travel per unit of wheel.
-constexpr float oneStepUp = 1.0f / 15.0f;
-
-enum class Kind { knobs, ranges };
-
-struct EndsStage
+struct EndsStage : BandLinkStage
 {
-    explicit EndsStage (Kind k) : kind (k)
+    explicit EndsStage (Kind k) : BandLinkStage (k)
     {
         switchLink (true);
     }
-
-    // The Link switch clicked as the user does; the refresh follows the
-    // processor's record of it.
-    void switchLink (bool on)
-    {
-        if (e.linkButton->getToggleState() != on)
-            s.click (*e.linkButton, e.linkButton->getLocalBounds().getCentre());
-    }
-
-    juce::Slider& control (int band)
-    {
-        if (kind == Kind::knobs)
-            return *e.intensityKnobs[band];
-
-        return *e.rangeControls[band];
-    }
-
-    int hostIndex (int band) const
-    {
-        return (kind == Kind::knobs ? ABparameters::intensityBand1 : ABparameters::rangeBand1) + band;
-    }
-
-    float hostValueOf (double v) const { return kind == Kind::knobs ? (float) v : rangeHostValue (e, v); }
 
     // The host sets the four values (automation, a restored state, a
     // preset); the refresh tick shows them, and the window is drawn, as the
@@ -75,19 +44,9 @@ struct EndsStage
             peer->performAnyPendingRepaintsNow();
     }
 
-    // Where a control is grabbed: a knob's own face, a range control's line.
-    juce::Point<int> grip (int band)
-    {
-        if (kind == Kind::knobs)
-            return { 11, 11 };
-
-        auto& r = control (band);
-        return { r.getWidth() / 2, (int) std::lround (r.getPositionOfValue (r.getValue())) };
-    }
-
     // Where a control's value is typed: a knob's percent label beside its
     // face, a range control's badge on its line.
-    juce::Point<int> fieldPoint (int band) { return kind == Kind::knobs ? juce::Point<int> { 50, 12 } : grip (band); }
+    juce::Point<int> fieldPoint (int band) { return kind == Kind::knobs ? label() : grip (band); }
 
     // A point of the control clear of its text field: a knob's face, the
     // left end of a range control's line (the field sits mid-band).
@@ -120,12 +79,6 @@ struct EndsStage
             s.dragTo (c, at - juce::Point<int> (0, pixels < 0 ? -dy : dy));
 
         s.release();
-        deliverPendingMessages();
-    }
-
-    void wheel (int band, juce::Point<int> at, float delta)
-    {
-        s.wheel (control (band), at, delta);
         deliverPendingMessages();
     }
 
@@ -162,10 +115,6 @@ struct EndsStage
                                                       : e.rangeControls[band]->label->getCurrentTextEditor();
         return field == nullptr ? juce::Point<int>() : c.getLocalPoint (field, field->getLocalBounds().getCentre());
     }
-
-    Kind kind;
-    EditorOnScreen s;
-    VerazOrezarozuviProcessorEditor& e = *s.editor;
 };
 
 struct EndsCase

@@ -12,35 +12,19 @@
 
 #include "EditorMenuSupport.h"
 #include "EditorMouseSupport.h"
+#include "TavrikStateNotices.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace tavrik_test;
+using tavrik::testing::StateNotices;
 
 namespace
 {
 using Editor = VerazOrezarozuviProcessorEditor;
 using Wrapper = juce::AudioProcessor::WrapperType;
-
-// The host's side: counts the plug-in's notices of a changed state.
-struct StateNotices : juce::AudioProcessorListener
-{
-    explicit StateNotices (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
-    ~StateNotices() override { processor.removeListener (this); }
-
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
-
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
-    {
-        if (details.nonParameterStateChanged)
-            ++count;
-    }
-
-    juce::AudioProcessor& processor;
-    int count = 0;
-};
 
 juce::Point<int> centreOf (const juce::Component& c) { return c.getLocalBounds().getCentre(); }
 

@@ -6,35 +6,18 @@
 
 #include "EditorMenuSupport.h"
 #include "EditorMouseSupport.h"
+#include "TavrikStateNotices.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace tavrik_test;
+using tavrik::testing::StateNotices;
 
 namespace
 {
 using Editor = VerazOrezarozuviProcessorEditor;
-
-// The host's side: counts the plug-in's notices of a changed state.
-struct StateNotices : juce::AudioProcessorListener
-{
-    explicit StateNotices (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
-    ~StateNotices() override { processor.removeListener (this); }
-
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { ++parameterChanges; }
-
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
-    {
-        if (details.nonParameterStateChanged)
-            ++stateChanges;
-    }
-
-    juce::AudioProcessor& processor;
-    int stateChanges = 0;
-    int parameterChanges = 0;
-};
 
 juce::Point<int> centreOf (const juce::Component& c) { return c.getLocalBounds().getCentre(); }
 
@@ -71,7 +54,7 @@ TEST (HostStateNotices, EachUserActionOnStateTellsTheHostOnce)
         c.act (s, *s.editor);
         deliverPendingMessages();
 
-        EXPECT_EQ (host.stateChanges, 1);
+        EXPECT_EQ (host.count, 1);
 
         if (! c.writesAParameter)
         {
@@ -97,18 +80,18 @@ TEST (HostStateNotices, AGripDragTellsTheHostOnceAtItsRelease)
     for (int dx = 4; dx <= 40; dx += 4)
         s.dragTo (graph, start + juce::Point<int> (dx, 0));
 
-    EXPECT_EQ (host.stateChanges, 0);
+    EXPECT_EQ (host.count, 0);
     s.release();
     deliverPendingMessages();
 
     EXPECT_NE (s.processor->activeSet().params[ABparameters::band2].value, edgeBefore);
-    EXPECT_EQ (host.stateChanges, 1);
+    EXPECT_EQ (host.count, 1);
     EXPECT_EQ (host.parameterChanges, 0);
 
     // A click on a grip that does not move it changes nothing.
     s.click (grip, grab);
     deliverPendingMessages();
-    EXPECT_EQ (host.stateChanges, 1);
+    EXPECT_EQ (host.count, 1);
 }
 
 // An open window left alone for a second of refresh ticks.
@@ -122,6 +105,6 @@ TEST (HostStateNotices, ASteadyWindowSaysNothing)
         e->timerCallback();
 
     tavrik::testing::runMessageLoopFor (300);
-    EXPECT_EQ (host.stateChanges, 0);
+    EXPECT_EQ (host.count, 0);
     EXPECT_EQ (host.parameterChanges, 0);
 }

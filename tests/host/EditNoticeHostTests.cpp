@@ -12,6 +12,7 @@
 #include "DesktopKeyboard.h"
 #include "DesktopPointer.h"
 #include "HostedFormat.h"
+#include "TavrikStateNotices.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 namespace
 {
 using namespace tavrik::hosting;
+using tavrik::testing::StateNotices;
 
 // Where a user aims in the plug-in's window (732 x 580): the middle of the
 // Denoise knob, of the DR (dereverb only) signal-path button and of the DIFF
@@ -30,25 +32,6 @@ using namespace tavrik::hosting;
 const juce::Point<int> denoiseKnob { 284, 407 };
 const juce::Point<int> dereverbOnlyButton { 134, 483 };
 const juce::Point<int> diffButton { 688, 425 };
-
-// The host's side: counts the plug-in's notices of a changed state. The
-// framework's LV2 host hears them on its audio thread.
-struct StateNotices : juce::AudioProcessorListener
-{
-    explicit StateNotices (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
-    ~StateNotices() override { processor.removeListener (this); }
-
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
-
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
-    {
-        if (details.nonParameterStateChanged)
-            ++count;
-    }
-
-    juce::AudioProcessor& processor;
-    std::atomic<int> count { 0 };
-};
 
 class EditNotices : public ::testing::TestWithParam<HostedFormat>
 {

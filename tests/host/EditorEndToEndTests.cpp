@@ -9,7 +9,7 @@
 
 #include "DesktopPointer.h"
 #include "HostTestSupport.h"
-#include "StateNotices.h"
+#include "TavrikStateNotices.h"
 #include "TavrikBundlePath.h"
 #include "TavrikParameterRecorder.h"
 
@@ -24,6 +24,7 @@
 namespace
 {
 using namespace tavrik::hosting;
+using tavrik::testing::StateNotices;
 using tavrik_test::ParameterEvent;
 using tavrik_test::ParameterRecorder;
 

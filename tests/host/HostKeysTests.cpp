@@ -22,7 +22,7 @@
 // manager are tried by hand.
 
 #include "HostFrame.h"
-#include "StateNotices.h"
+#include "TavrikStateNotices.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,7 @@
 namespace
 {
 using namespace tavrik::hosting;
+using tavrik::testing::StateNotices;
 
 // Where a user aims in the plug-in's window (732 x 580): the middle of the
 // DR (dereverb only) signal-path button, of the Denoise knob and of an
