@@ -13,6 +13,7 @@
 #include "DesktopPointer.h"
 #include "HostedFormat.h"
 #include "TavrikStateNotices.h"
+#include "WindowPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,8 @@
 namespace
 {
 using namespace tavrik::hosting;
+using namespace tavrik::hosting::windowPoints;
 using tavrik::testing::StateNotices;
-
-// Where a user aims in the plug-in's window (732 x 580): the middle of the
-// Denoise knob, of the DR (dereverb only) signal-path button and of the DIFF
-// output selector.
-const juce::Point<int> denoiseKnob { 284, 407 };
-const juce::Point<int> dereverbOnlyButton { 134, 483 };
-const juce::Point<int> diffButton { 688, 425 };
 
 class EditNotices : public ::testing::TestWithParam<HostedFormat>
 {

@@ -9,9 +9,10 @@
 
 #include "DesktopPointer.h"
 #include "HostTestSupport.h"
-#include "TavrikStateNotices.h"
 #include "TavrikBundlePath.h"
 #include "TavrikParameterRecorder.h"
+#include "TavrikStateNotices.h"
+#include "WindowPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -24,25 +25,10 @@
 namespace
 {
 using namespace tavrik::hosting;
+using namespace tavrik::hosting::windowPoints;
 using tavrik::testing::StateNotices;
 using tavrik_test::ParameterEvent;
 using tavrik_test::ParameterRecorder;
-
-// Where a user aims in the plug-in's window (732 x 580): the middle of the
-// Denoise knob, of the DR (dereverb only) signal-path button, of the A/B
-// switch and of the Advanced button.
-const juce::Point<int> denoiseKnob { 284, 407 };
-const juce::Point<int> dereverbOnlyButton { 134, 483 };
-const juce::Point<int> abSwitch { 325, 13 };
-const juce::Point<int> advancedButton { 532, 279 };
-
-// And for the changes that are no parameter: the middle band-edge grip at the
-// factory's 1014 Hz, the preset button, and the fifth item ("No Processing")
-// of the menu that the preset button opens below itself (items of 22 pixels
-// inside a border of 2).
-const juce::Point<int> middleGrip { 364, 147 };
-const juce::Point<int> presetButton { 466, 11 };
-const juce::Point<int> noProcessingItem { 466, 23 + 2 + 4 * 22 + 11 };
 
 constexpr int signalPath = 0, denoise = 3;
 

@@ -23,6 +23,7 @@
 
 #include "HostFrame.h"
 #include "TavrikStateNotices.h"
+#include "WindowPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -33,20 +34,8 @@
 namespace
 {
 using namespace tavrik::hosting;
+using namespace tavrik::hosting::windowPoints;
 using tavrik::testing::StateNotices;
-
-// Where a user aims in the plug-in's window (732 x 580): the middle of the
-// DR (dereverb only) signal-path button, of the Denoise knob and of an
-// empty place on the background; the preset button and the fifth item ("No
-// Processing") of the menu that it opens below itself (items of 22 pixels
-// inside a border of 2); and the Denoise value field that a double-click
-// on the knob opens (in its bubble below the knob).
-const juce::Point<int> dereverbOnlyButton { 134, 483 };
-const juce::Point<int> denoiseKnob { 284, 407 };
-const juce::Point<int> emptyBackground { 600, 520 };
-const juce::Point<int> presetButton { 466, 11 };
-const juce::Point<int> noProcessingItem { 466, 23 + 2 + 4 * 22 + 11 };
-const juce::Point<int> denoiseField { 283, 522 };
 
 class HostKeys : public ::testing::TestWithParam<HostedFormat>
 {

@@ -12,6 +12,7 @@
 
 #include "DesktopPointer.h"
 #include "HostedFormat.h"
+#include "WindowPoints.h"
 #include "WindowSizeHints.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,7 @@
 namespace
 {
 using namespace tavrik::hosting;
-
-const juce::Point<int> advancedButton { 532, 279 };
+using namespace tavrik::hosting::windowPoints;
 
 // Whether the hints inside the host's window state `width` x `height` as
 // a window's maximum and natural size, with no minimum.

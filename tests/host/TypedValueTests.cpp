@@ -8,6 +8,7 @@
 // shortcuts work again only when it gives the focus back as the field closes.
 
 #include "HostFrame.h"
+#include "WindowPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 namespace
 {
 using namespace tavrik::hosting;
+using namespace tavrik::hosting::windowPoints;
 
 // How the user leaves the field.
 enum class Leaving { returnKey, escapeKey, clickElsewhere };
@@ -32,11 +34,6 @@ std::ostream& operator<< (std::ostream& os, const Case& c)
     const char* leaving[] = { "Return", "Escape", "a click elsewhere" };
     return os << nameOf (c.format) << ", leaving with " << leaving[(int) c.leaving];
 }
-
-// Where a user aims in the plug-in's window: the middle of the Denoise knob,
-// and an empty place on the window's background.
-const juce::Point<int> denoiseKnob { 284, 407 };
-const juce::Point<int> emptyBackground { 600, 520 };
 
 class TypedValue : public ::testing::TestWithParam<Case>
 {
