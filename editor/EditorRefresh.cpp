@@ -15,9 +15,9 @@
 // its preset that came from outside the window, copies every parameter,
 // level and band edge into the controls, marks the preset button when the
 // displayed set has moved away from its preset, reveals the value bubble of
-// a slider the mouse rests on, and takes one fade step of every bubble and band label. Host
-// automation, a restored state, an A/B switch or a loaded preset therefore
-// reaches the screen within one tick.
+// a slider the mouse rests on, and takes one fade step of every bubble and
+// band label. Host automation, a restored state, an A/B switch or a loaded
+// preset therefore reaches the screen within one tick.
 //
 // The tick runs ten times a second for as long as the window is open, so it
 // only asks for what changed: every setter called here leaves a control
